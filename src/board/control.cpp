@@ -1,0 +1,21 @@
+// control.cpp: naming controls and indexing control arrays.
+#include "board/control.h"
+
+#include <stdexcept>
+
+namespace worvane {
+
+std::string Control::DisplayName() const {
+    return InArray() ? name + "(" + std::to_string(index) + ")" : name;
+}
+
+ControlArray::ControlArray(int first, std::vector<Control*> members)
+    : first_(first), members_(std::move(members)) {}
+
+Control& ControlArray::operator()(int index) const {
+    if (!Has(index))
+        throw std::out_of_range("control array index " + std::to_string(index));
+    return *members_[static_cast<std::size_t>(index - first_)];
+}
+
+}  // namespace worvane

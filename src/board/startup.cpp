@@ -1,0 +1,37 @@
+// startup.cpp: the window's load and resize events and the level choice.
+#include "state/worvane.h"
+
+namespace worvane {
+
+Worvane::Worvane(Platform& platform, std::filesystem::path lexiconPath)
+    : port_(platform), lexiconPath_(std::move(lexiconPath)) {}
+
+void Worvane::Form_Load() {
+    for (Control* frame : {&Frame2, &Frame3, &Frame4, &Frame5, &Frame7}) frame->visible = false;
+    CentreLevelChoice();
+    for (int i = 1; i <= 6; ++i) {
+        Option1(i).enabled = true;
+        Text2(i).text.clear();
+    }
+}
+
+// Centred on the window's outer size, as the level choice always has been; fractions are kept.
+void Worvane::CentreLevelChoice() {
+    for (Control* control : {&Frame1, &Command2}) {
+        control->left = Width / 2 - control->width / 2;
+        control->top = Height / 2 - control->height / 2;
+    }
+}
+
+void Worvane::Form_Resize() {
+    if (Width != kFixedWidth)
+        Width = kFixedWidth;
+    if (Height != kFixedHeight)
+        Height = kFixedHeight;
+}
+
+void Worvane::Option1_Click(int Index) {
+    Level = static_cast<Integer>(Index);
+}
+
+}  // namespace worvane

@@ -1,0 +1,164 @@
+// worvane.h: the board window object: the game's variables, its controls and its handlers.
+//
+// Everything the game knows lives here, as the window variables and the contents of the
+// board's controls. Each handler and procedure is a method, defined in the folder of its
+// subsystem; none of them touches a toolkit. What the game needs from outside comes through
+// the Platform it is given.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "board/board.h"
+#include "port/platform.h"
+#include "state/text.h"
+
+namespace worvane {
+
+// The game counts in 16 bits; the limits below keep every counter inside that range.
+using Integer = std::int16_t;
+// An Integer used as a Boolean.
+using Flag = std::int16_t;
+constexpr Flag kTrue = -1;
+constexpr Flag kFalse = 0;
+
+class Worvane {
+  public:
+    static constexpr std::u32string_view kTitle = U"Worvane";
+    // The window's outer size, held fixed.
+    static constexpr double kFixedWidth = 9960;
+    static constexpr double kFixedHeight = 7484;
+    static constexpr int kMaxEntries = 32767;
+    static constexpr int kMaxCandidates = 2000;
+    static constexpr int kMaxUsedWords = 250;
+    static constexpr int kMinCandidates = 300;
+
+    // lexiconPath is the word list's fixed place, which the program's creator decides.
+    Worvane(Platform& platform, std::filesystem::path lexiconPath);
+    Worvane(const Worvane&) = delete;
+    Worvane& operator=(const Worvane&) = delete;
+
+    const std::filesystem::path& LexiconPath() const { return lexiconPath_; }
+
+  private:
+    Platform& port_;
+    std::filesystem::path lexiconPath_;
+    Board board_;
+
+  public:
+    // The window itself. Width and Height are its outer size, in twips.
+    Text Caption{kTitle};
+    double Width = kFixedWidth;
+    double Height = kFixedHeight;
+
+    // Window variables, in their order of declaration.
+    Integer Level = 0;
+    Integer WordCount = 0;
+    std::array<Text, 4> HiddenWords{};  // entries 1 to 3; entry 0 is never used
+    Text LexiconLine;
+    Text HeldLetter;
+    Integer HeldIndex = 0;
+    Flag HoldingLetter = kFalse;
+    Text LetterKey;
+    std::array<Text, kMaxUsedWords + 1> UsedWords{};  // from entry 1 on; entry 0 stays empty
+    Text WordToCheck;
+    Flag WordIsUsed = kFalse;
+    Integer UsedWordCount = 0;
+    Integer LayoutPos = 0;
+    Flag ComputerFoundWord = kFalse;
+    Integer ComputerSwapCount = 0;
+    std::array<Text, kMaxCandidates> Candidates{};
+    Integer CandidateCount = 0;
+
+    // The board's controls, bound by name.
+    Board& board() { return board_; }
+    const Board& board() const { return board_; }
+
+    Control& Frame9 = board_.Single("Frame9");
+    Control& Frame1 = board_.Single("Frame1");
+    Control& Command2 = board_.Single("Command2");
+    Control& Frame3 = board_.Single("Frame3");
+    Control& Frame7 = board_.Single("Frame7");
+    Control& Frame5 = board_.Single("Frame5");
+    Control& Frame4 = board_.Single("Frame4");
+    Control& Frame2 = board_.Single("Frame2");
+    const ControlArray Option1 = board_.Array("Option1");
+    Control& Command1 = board_.Single("Command1");
+    Control& Frame6 = board_.Single("Frame6");
+    const ControlArray Text1 = board_.Array("Text1");
+    const ControlArray SwapLetters = board_.Array("SwapLetters");
+    Control& Command4 = board_.Single("Command4");
+    Control& Command6 = board_.Single("Command6");
+    Control& Command5 = board_.Single("Command5");
+    Control& Command16 = board_.Single("Command16");
+    Control& Command15 = board_.Single("Command15");
+    Control& Label5 = board_.Single("Label5");
+    Control& YourScore = board_.Single("YourScore");
+    Control& Frame10 = board_.Single("Frame10");
+    const ControlArray Text2 = board_.Array("Text2");
+    Control& Command9 = board_.Single("Command9");
+    Control& Command3 = board_.Single("Command3");
+    Control& Command13 = board_.Single("Command13");
+    Control& Command14 = board_.Single("Command14");
+    const ControlArray MyLetters = board_.Array("MyLetters");
+    Control& MyScore = board_.Single("MyScore");
+    Control& Command8 = board_.Single("Command8");
+    const ControlArray Word1 = board_.Array("Word1");
+    const ControlArray Word2 = board_.Array("Word2");
+    const ControlArray Word3 = board_.Array("Word3");
+    Control& Command7 = board_.Single("Command7");
+    Control& Command10 = board_.Single("Command10");
+    Control& Label1 = board_.Single("Label1");
+    Control& Label2 = board_.Single("Label2");
+    Control& Frame8 = board_.Single("Frame8");
+    const ControlArray Label4 = board_.Array("Label4");
+    const ControlArray Text6 = board_.Array("Text6");
+    const ControlArray Text7 = board_.Array("Text7");
+    const ControlArray Text8 = board_.Array("Text8");
+    Control& List1 = board_.Single("List1");
+    Control& Text9 = board_.Single("Text9");
+    Control& Check1 = board_.Single("Check1");
+
+    // Front ends report input here. A click runs the control's handler, if it has one, after
+    // what the toolkit itself does with a click (an option button becomes the chosen one, a
+    // check box flips). Front ends only deliver clicks that can reach the control.
+    void Click(Control& control);
+    bool HasClickHandler(const Control& control) const;
+
+    // Start-up, level choice and window size (board/startup.cpp).
+    void Form_Load();
+    void Form_Resize();
+    void Option1_Click(int Index);
+
+    // New game set-up (board/new_game.cpp).
+    void Command1_Click();
+
+    // Word list (wordlist/).
+    void CountEntries();
+    void PickRandomWord();
+    void BuildCandidateList();
+    void FillCandidateList();
+
+    // Letters (letters/).
+    void DealLetters();
+
+    // The message the game shows when the word list is missing or unreadable.
+    Text MissingLexiconMessage() const;
+    // The message for a word list that cannot give three words with different first letters.
+    Text TooFewFirstLettersMessage() const;
+
+  private:
+    Answer MsgBox(const Text& text, Buttons buttons = Buttons::Ok,
+                  std::u32string_view title = kTitle);
+    [[noreturn]] void EndAtOnce();
+    void CentreLevelChoice();
+    void DrawSecretWords();
+
+    // The entries of the word list as the set-up read them; the set-up's draws and candidate
+    // passes all see these, in file order.
+    std::vector<Text> setupEntries_;
+};
+
+}  // namespace worvane

@@ -1,0 +1,15 @@
+// fixed_path.cpp: the word list's fixed place on each platform.
+#include "wordlist/fixed_path.h"
+
+namespace worvane {
+
+std::filesystem::path FixedLexiconPath(
+    [[maybe_unused]] const std::filesystem::path& executableFolder) {
+#ifdef _WIN32
+    return std::filesystem::path(L"C:\\Lexicon.txt");
+#else
+    return (executableFolder / ".." / "share" / "worvane" / "Lexicon.txt").lexically_normal();
+#endif
+}
+
+}  // namespace worvane

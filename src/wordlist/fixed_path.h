@@ -1,0 +1,13 @@
+// fixed_path.h: where the program finds its word list.
+#pragma once
+
+#include <filesystem>
+
+namespace worvane {
+
+// The word list's one fixed place: C:\Lexicon.txt on Windows; elsewhere, where there is no
+// drive C, ../share/worvane/Lexicon.txt from the folder that holds the executable, which is
+// where both the build tree and an installation put it.
+std::filesystem::path FixedLexiconPath(const std::filesystem::path& executableFolder);
+
+}  // namespace worvane
