@@ -1,0 +1,134 @@
+// board_window_test.cpp: the real board window, driven with the mouse on the offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+
+#include "qt/board_window.h"
+#include "qt/qt_platform.h"
+#include "qt/qt_text.h"
+#include "state/worvane.h"
+
+namespace worvane {
+namespace {
+
+class BoardWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("worvane-gui-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(folder_);
+        std::ofstream(folder_ / "Lexicon.txt") << "animal\nbridge\ncastle\ndinner\n";
+        game_ = std::make_unique<Worvane>(platform_, folder_ / "Lexicon.txt");
+        window_ = std::make_unique<BoardWindow>(*game_);
+        platform_.SetWindow(window_.get());
+        game_->Form_Load();
+        window_->Redraw();
+        window_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    }
+    void TearDown() override {
+        window_.reset();
+        game_.reset();
+        std::filesystem::remove_all(folder_);
+    }
+
+    QWidget* Widget(const Control& control) const { return window_->WidgetOf(control); }
+    void ClickOn(const Control& control) {
+        QWidget* widget = Widget(control);
+        ASSERT_NE(widget, nullptr);
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    }
+
+    std::filesystem::path folder_;
+    QtPlatform platform_;
+    std::unique_ptr<Worvane> game_;
+    std::unique_ptr<BoardWindow> window_;
+};
+
+TEST_F(BoardWindowTest, StartsWithOnlyTheLevelChoiceOnItsRedBackdrop) {
+    EXPECT_TRUE(Widget(game_->Frame1)->isVisible());
+    EXPECT_TRUE(Widget(game_->Command2)->isVisible());
+    for (const Control* frame : {&game_->Frame2, &game_->Frame3, &game_->Frame4, &game_->Frame5,
+                                 &game_->Frame7, &game_->Frame9}) {
+        EXPECT_FALSE(Widget(*frame)->isVisible()) << frame->name;
+    }
+    // The backdrop shows as a border around the level frame: same centre, larger on each side.
+    const QRect frame = Widget(game_->Frame1)->geometry();
+    const QRect backdrop = Widget(game_->Command2)->geometry();
+    EXPECT_TRUE(backdrop.contains(frame));
+    EXPECT_NEAR(frame.center().x(), backdrop.center().x(), 1);
+    EXPECT_NEAR(frame.center().y(), backdrop.center().y(), 1);
+    EXPECT_EQ(window_->windowTitle(), QStringLiteral("Worvane"));
+}
+
+TEST_F(BoardWindowTest, ALevelAndOkWithTheMouseStartAGame) {
+    ClickOn(game_->Option1(2));
+    EXPECT_EQ(game_->Level, 2);
+    ClickOn(game_->Command1);
+
+    EXPECT_FALSE(Widget(game_->Frame1)->isVisible());
+    EXPECT_FALSE(Widget(game_->Command2)->isVisible());
+    for (const Control* frame : {&game_->Frame2, &game_->Frame3, &game_->Frame4, &game_->Frame5,
+                                 &game_->Frame7, &game_->Frame9}) {
+        EXPECT_TRUE(Widget(*frame)->isVisible()) << frame->name;
+    }
+    EXPECT_TRUE(window_->windowTitle().startsWith(QStringLiteral("Worvane - Level: 2   ")));
+    EXPECT_TRUE(qobject_cast<QCheckBox*>(Widget(game_->Check1))->isChecked());
+
+    // What the boxes show is what the game dealt.
+    for (int i = 1; i <= 6; ++i) {
+        const auto* yellow = qobject_cast<QLineEdit*>(Widget(game_->Text1(i)));
+        ASSERT_NE(yellow, nullptr);
+        EXPECT_EQ(yellow->text(), ToQString(game_->Text1(i).text));
+        EXPECT_EQ(yellow->text().size(), 1);
+    }
+    const auto* cell = qobject_cast<QLineEdit*>(Widget(game_->Word1(1)));
+    EXPECT_EQ(cell->text(), ToQString(Letter(game_->HiddenWords[1], 1)));
+}
+
+TEST_F(BoardWindowTest, TypingInAGuessBoxReachesTheGame) {
+    ClickOn(game_->Option1(1));
+    ClickOn(game_->Command1);
+    auto* guess = qobject_cast<QLineEdit*>(Widget(game_->Text7(3)));
+    ASSERT_NE(guess, nullptr);
+    guess->setFocus();
+    QTest::keyClicks(guess, QStringLiteral("q"));
+    EXPECT_EQ(game_->Text7(3).text, U"q");
+    // Locked boxes take no typing.
+    auto* yellow = qobject_cast<QLineEdit*>(Widget(game_->Text1(1)));
+    const QString before = yellow->text();
+    QTest::keyClicks(yellow, QStringLiteral("z"));
+    EXPECT_EQ(game_->Text1(1).text, FromQString(before));
+}
+
+TEST_F(BoardWindowTest, TheResizeRuleHoldsTheOuterSize) {
+    const double dpiX = window_->screen()->logicalDotsPerInchX();
+    const double dpiY = window_->screen()->logicalDotsPerInchY();
+    const QSize fixed(qRound(Worvane::kFixedWidth * dpiX / 1440),
+                      qRound(Worvane::kFixedHeight * dpiY / 1440));
+    EXPECT_EQ(window_->frameGeometry().size(), fixed);
+
+    window_->resize(window_->size() + QSize(120, 80));
+    QApplication::processEvents();
+    EXPECT_EQ(game_->Width, Worvane::kFixedWidth);
+    EXPECT_EQ(game_->Height, Worvane::kFixedHeight);
+    EXPECT_EQ(window_->frameGeometry().size(), fixed);
+}
+
+}  // namespace
+}  // namespace worvane
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
