@@ -99,7 +99,10 @@ Text Decimal(long long number) {
 }
 
 Text Signed(long long number) {
-    return number < 0 ? Decimal(number) : U" " + Decimal(number);
+    if (number < 0) return Decimal(number);
+    Text text(1, U' ');
+    text += Decimal(number);
+    return text;
 }
 
 long long LeadingNumber(const Text& text) {
