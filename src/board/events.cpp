@@ -18,6 +18,24 @@ struct Route {
 constexpr Route kRoutes[] = {
     {.control = "Option1", .indexed = &Worvane::Option1_Click},
     {.control = "Command1", .plain = &Worvane::Command1_Click},
+    {.control = "Text1", .indexed = &Worvane::Text1_Click},
+    {.control = "Command4", .plain = &Worvane::Command4_Click},
+    {.control = "Command5", .plain = &Worvane::Command5_Click},
+    {.control = "Command6", .plain = &Worvane::Command6_Click},
+    {.control = "Command9", .plain = &Worvane::Command9_Click},
+    {.control = "Text2", .indexed = &Worvane::Text2_Click},
+    {.control = "SwapLetters", .indexed = &Worvane::SwapLetters_Click},
+    {.control = "Command15", .plain = &Worvane::Command15_Click},
+    {.control = "Command16", .plain = &Worvane::Command16_Click},
+    {.control = "Command3", .plain = &Worvane::Command3_Click},
+    {.control = "Command13", .plain = &Worvane::Command13_Click},
+    {.control = "Command14", .plain = &Worvane::Command14_Click},
+    {.control = "Command8", .plain = &Worvane::Command8_Click},
+    {.control = "Word1", .indexed = &Worvane::Word1_Click},
+    {.control = "Word2", .indexed = &Worvane::Word2_Click},
+    {.control = "Word3", .indexed = &Worvane::Word3_Click},
+    {.control = "Command7", .plain = &Worvane::Command7_Click},
+    {.control = "Command10", .plain = &Worvane::Command10_Click},
 };
 
 const Route* RouteOf(const Control& control) {

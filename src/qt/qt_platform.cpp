@@ -1,6 +1,7 @@
 // qt_platform.cpp: modal QMessageBoxes, processing pending events, ending at once, the time of day.
 #include "qt/qt_platform.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QTime>
@@ -22,6 +23,8 @@ Answer QtPlatform::MessageBox(const Text& text, Buttons buttons, const Text& tit
     QMessageBox box(
         QMessageBox::NoIcon, ToQString(title), ToQString(text),
         buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, window_);
+    // No icon anywhere: some styles decorate the standard buttons with one.
+    for (QAbstractButton* button : box.buttons()) button->setIcon(QIcon());
     const int pressed = box.exec();
     if (buttons == Buttons::Ok)
         return Answer::Ok;

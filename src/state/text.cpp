@@ -99,7 +99,8 @@ Text Decimal(long long number) {
 }
 
 Text Signed(long long number) {
-    if (number < 0) return Decimal(number);
+    if (number < 0)
+        return Decimal(number);
     Text text(1, U' ');
     text += Decimal(number);
     return text;

@@ -141,8 +141,34 @@ class Worvane {
     void BuildCandidateList();
     void FillCandidateList();
 
-    // Letters (letters/).
+    // Letters (letters/): dealing, rearranging, laying out, the swap panel.
     void DealLetters();
+    void Text1_Click(int Index);
+    void Command4_Click();
+    void Command5_Click();
+    void Command6_Click();
+    void Command9_Click();
+    void Text2_Click(int Index);
+    void SwapLetters_Click(int Index);
+    void Command15_Click();
+    void Command16_Click();
+
+    // Turns and scoring (turns/).
+    void Command3_Click();
+    void Command13_Click();
+    void Command14_Click();
+    void Command8_Click();
+    void FindComputerWord();
+    void CheckWordUsed();
+    void SortLetters();
+    void ClaimSecretWords();
+
+    // Secret words (secretwords/).
+    void Word1_Click(int Index);
+    void Word2_Click(int Index);
+    void Word3_Click(int Index);
+    void Command7_Click();
+    void Command10_Click();
 
     // The message the game shows when the word list is missing or unreadable.
     Text MissingLexiconMessage() const;
@@ -155,6 +181,16 @@ class Worvane {
     [[noreturn]] void EndAtOnce();
     void CentreLevelChoice();
     void DrawSecretWords();
+    bool RingOfSeven() const;
+    void SetRearrangingEnabled(bool enabled);
+    void SetSwapPanelEnabled(bool enabled);
+    int SearchRange() const;
+    void PlayComputerWord();
+    void BuyLetter(std::size_t word, const ControlArray& cells, const ControlArray& guessRow,
+                   int Index);
+    // The question "Play Again" and the way back to the level choice; clearBoard also hides the
+    // game and empties the guess rows.
+    void EndOfGame(bool clearBoard);
 
     // The entries of the word list as the set-up read them; the set-up's draws and candidate
     // passes all see these, in file order.

@@ -1,0 +1,41 @@
+// layout.cpp: laying out a word letter by letter from the lay-out row into the yellow boxes.
+#include "state/worvane.h"
+
+namespace worvane {
+
+void Worvane::SetRearrangingEnabled(bool enabled) {
+    for (Control* button : {&Command9, &Command16, &Command4, &Command5, &Command6}) {
+        button->enabled = enabled;
+    }
+    for (int i = 1; i <= 6; ++i) Text1(i).enabled = enabled;
+}
+
+void Worvane::Command9_Click() {
+    // A lay-out starts only from a full row, so never while a letter is held.
+    for (int i = 1; i <= 6; ++i) {
+        if (Text1(i).text.empty())
+            return;
+    }
+    SetRearrangingEnabled(false);
+    for (int i = 1; i <= 6; ++i) {
+        Text2(i).text = Text1(i).text;
+        Text1(i).text.clear();
+    }
+    LayoutPos = 1;
+}
+
+void Worvane::Text2_Click(int Index) {
+    if (Text2(Index).text.empty())
+        return;
+    // A lay-out left unfinished by "Pass" can be carried on; past the sixth box there is no
+    // place left for a letter.
+    if (!Text1.Has(LayoutPos))
+        return;
+    Text1(LayoutPos).text = Text2(Index).text;
+    Text2(Index).text.clear();
+    ++LayoutPos;
+    if (LayoutPos == 7)
+        SetRearrangingEnabled(true);
+}
+
+}  // namespace worvane

@@ -1,0 +1,39 @@
+// swap_panel.cpp: the lilac swap letters: a direct exchange, rotating the panel, and "+".
+#include "state/worvane.h"
+
+namespace worvane {
+
+void Worvane::SetSwapPanelEnabled(bool enabled) {
+    for (int i = 1; i <= 6; ++i) SwapLetters(i).enabled = enabled;
+}
+
+void Worvane::SwapLetters_Click(int Index) {
+    if (HeldIndex < 1)
+        return;
+    const Text held = HeldLetter;
+    if (HoldingLetter == kTrue) {
+        Text1(HeldIndex).text = SwapLetters(Index).text;
+        SwapLetters(Index).text = held;
+        HeldLetter.clear();
+    }
+    HeldIndex = 0;
+    HoldingLetter = kFalse;
+    SetSwapPanelEnabled(false);
+    // The used panel shows as disabled at once.
+    port_.DoEvents();
+}
+
+void Worvane::Command15_Click() {
+    if (!SwapLetters(1).enabled)
+        return;
+    const Text first = SwapLetters(1).text;
+    for (int i = 1; i <= 5; ++i) SwapLetters(i).text = SwapLetters(i + 1).text;
+    SwapLetters(6).text = first;
+}
+
+void Worvane::Command16_Click() {
+    Command16.enabled = false;
+    SetSwapPanelEnabled(false);
+}
+
+}  // namespace worvane

@@ -1,0 +1,62 @@
+// guess.cpp: guessing all three secret words, and the end of a game.
+#include "state/worvane.h"
+
+namespace worvane {
+
+void Worvane::Command7_Click() {
+    const std::array<const ControlArray*, 3> rows{&Text6, &Text7, &Text8};
+    for (int i = 1; i <= 6; ++i) {
+        for (const ControlArray* row : rows) {
+            if ((*row)(i).text.empty()) {
+                MsgBox(U"Please fill all the letter Boxes Below!");
+                return;
+            }
+        }
+    }
+    bool allRight = true;
+    for (std::size_t k = 1; k <= 3; ++k) {
+        Text guessed;
+        for (int i = 1; i <= 6; ++i) guessed += (*rows[k - 1])(i).text;
+        if (guessed != HiddenWords[k])
+            allRight = false;
+    }
+    if (!allRight) {
+        MsgBox(U"Sorry, but one or more of your words is wrong");
+        return;
+    }
+
+    MsgBox(U"CORRECT!! Well Done");
+    const long long yours = 2 * LeadingNumber(YourScore.text);
+    YourScore.text = Decimal(yours);
+    const long long mine = LeadingNumber(MyScore.text);
+    if (mine > yours) {
+        MsgBox(U"I win with a Score Of:" + Signed(mine));
+    } else if (mine < yours) {
+        MsgBox(U"You win with a Score Of:" + Signed(yours));
+    } else {
+        MsgBox(U"It's a draw: " + Signed(yours) + U" points each");
+    }
+    EndOfGame(/*clearBoard=*/true);
+}
+
+void Worvane::EndOfGame(bool clearBoard) {
+    if (MsgBox(U"Play Again", Buttons::YesNo, U"New Game") == Answer::No)
+        EndAtOnce();
+    CentreLevelChoice();
+    Frame1.visible = true;
+    Command2.visible = true;
+    MyScore.text = U"0";
+    YourScore.text = U"0";
+    if (!clearBoard)
+        return;
+    for (Control* frame : {&Frame2, &Frame3, &Frame4, &Frame5, &Frame7, &Frame9}) {
+        frame->visible = false;
+    }
+    for (int i = 1; i <= 6; ++i) {
+        Text6(i).text.clear();
+        Text7(i).text.clear();
+        Text8(i).text.clear();
+    }
+}
+
+}  // namespace worvane

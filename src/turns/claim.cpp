@@ -1,0 +1,31 @@
+// claim.cpp: the computer pays 1200 points to name the secret words when that still wins.
+#include "state/worvane.h"
+
+namespace worvane {
+
+void Worvane::ClaimSecretWords() {
+    const long long mine = LeadingNumber(MyScore.text);
+    const long long yours = LeadingNumber(YourScore.text);
+    if (yours > 2 * (mine - 1200))
+        return;
+
+    // Paying 1200 and doubling the rest mirrors the player's doubling for a right guess.
+    MyScore.text = Decimal(mine - 1200);
+    const long long claimed = 2 * (mine - 1200);
+    MyScore.text = Decimal(claimed);
+    MsgBox(Text(U"I now know all three words") +
+           (claimed > yours ? U" I WIN!!" : U" But You Still WIN!!"));
+
+    for (int k = 1; k <= 6; ++k) {
+        Text6(k).text = Letter(HiddenWords[1], k);
+        Text7(k).text = Letter(HiddenWords[2], k);
+        Text8(k).text = Letter(HiddenWords[3], k);
+        Word1(k).text = Letter(HiddenWords[1], k);
+        Word2(k).text = Letter(HiddenWords[2], k);
+        Word3(k).text = Letter(HiddenWords[3], k);
+    }
+    // The board stays as it is, with the words revealed, until the next game.
+    EndOfGame(/*clearBoard=*/false);
+}
+
+}  // namespace worvane

@@ -1,0 +1,76 @@
+// computer_turn.cpp: the computer's go: 36 trial exchanges with the swap panel, then a word, a
+// random exchange, or now and then a jumble.
+#include <cmath>
+
+#include "state/worvane.h"
+
+namespace worvane {
+
+namespace {
+
+int DrawIndex(Platform& port) {
+    return static_cast<int>(std::floor(6 * port.Random())) + 1;
+}
+
+}  // namespace
+
+void Worvane::Command8_Click() {
+    Label5.visible = false;
+    Command16.enabled = true;
+
+    for (int i = 1; i <= 6; ++i) {
+        SwapLetters(i).enabled = true;
+        for (int j = 1; j <= 6; ++j) {
+            const Text mine = MyLetters(i).text;
+            const Text swap = SwapLetters(j).text;
+            MyLetters(i).text = swap;
+            SwapLetters(j).text = mine;
+            FindComputerWord();
+            if (ComputerFoundWord == kTrue) {
+                // The word has been played and the letters dealt anew; nothing to undo.
+                Label5.visible = true;
+                return;
+            }
+            MyLetters(i).text = mine;
+            SwapLetters(j).text = swap;
+        }
+    }
+
+    const int r = static_cast<int>(std::floor(2 * port_.Random()));
+    if (ComputerSwapCount == 3 && r == 1) {
+        DealLetters();
+        Label5.visible = true;
+        ComputerSwapCount = 0;
+        return;
+    }
+    if (ComputerSwapCount == 4)
+        ComputerSwapCount = 0;
+
+    // Twelve identical letters leave no pair worth exchanging; drawing for one would never end.
+    bool anyPair = false;
+    for (int a = 1; a <= 6 && !anyPair; ++a) {
+        for (int b = 1; b <= 6 && !anyPair; ++b) anyPair = MyLetters(a).text != SwapLetters(b).text;
+    }
+    if (anyPair) {
+        Text mine;
+        Text swap;
+        int a = 0;
+        int b = 0;
+        do {
+            a = DrawIndex(port_);
+            b = DrawIndex(port_);
+            mine = MyLetters(a).text;
+            swap = SwapLetters(b).text;
+        } while (mine == swap);
+        MyLetters(a).text = swap;
+        SwapLetters(b).text = mine;
+        ++ComputerSwapCount;
+        if (Check1.checked) {
+            MsgBox(U"I have Swapped a Letter : " + mine + U" for the:-" + swap, Buttons::Ok,
+                   U"Computer Swap");
+        }
+    }
+    Label5.visible = true;
+}
+
+}  // namespace worvane

@@ -1,0 +1,63 @@
+// submit.cpp: "Submit Word" offers the yellow row as a word and hands the go to the computer.
+#include "state/worvane.h"
+#include "wordlist/lexicon_file.h"
+
+namespace worvane {
+
+namespace {
+
+// The player's check looks at the first fifty words the computer played, as it always has.
+constexpr std::size_t kWordsCheckedForThePlayer = 50;
+
+}  // namespace
+
+void Worvane::Command3_Click() {
+    Text word;
+    for (int i = 1; i <= 6; ++i) {
+        if (Text1(i).text.empty()) {
+            MsgBox(U"You can't submit an incomplete word");
+            return;
+        }
+        word += Text1(i).text;
+    }
+    for (std::size_t j = 0; j <= kWordsCheckedForThePlayer; ++j) {
+        if (UsedWords[j] == word) {
+            MsgBox(U"Word Has Been Used");
+            return;
+        }
+    }
+
+    Label5.visible = false;
+    port_.DoEvents();
+
+    bool found = false;
+    try {
+        for (const Text& entry : ReadLexicon(lexiconPath_, kMaxEntries)) {
+            if (entry == word) {
+                found = true;
+                break;
+            }
+        }
+    } catch (const LexiconError&) {
+        // Without the word list no word can be judged; the player keeps the go.
+        MsgBox(MissingLexiconMessage());
+        Label5.visible = true;
+        return;
+    }
+
+    if (found) {
+        MsgBox(U"Word Accepted");
+        const long long bonus = LeadingNumber(Text9.text);
+        YourScore.text = Decimal(LeadingNumber(YourScore.text) + 50 + bonus);
+        List1.items.push_back(word);
+        Text9.text = Signed(10 * static_cast<long long>(List1.items.size()));
+        DealLetters();
+        Command8_Click();
+    } else {
+        MsgBox(U"Word Not In DataBase");
+        Command16.enabled = true;
+        Command8_Click();
+    }
+}
+
+}  // namespace worvane
