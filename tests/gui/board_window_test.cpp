@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QScreen>
 #include <QTest>
 #include <filesystem>
@@ -21,7 +23,7 @@ class BoardWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
         folder_ = std::filesystem::temp_directory_path() /
-                  ("worvane-gui-" + std::to_string(::getpid()) + "-" +
+                  ("worvane-gui-" + std::to_string(QCoreApplication::applicationPid()) + "-" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder_);
         std::ofstream(folder_ / "Lexicon.txt") << "animal\nbridge\ncastle\ndinner\n";
@@ -120,6 +122,51 @@ TEST_F(BoardWindowTest, TheResizeRuleHoldsTheOuterSize) {
     EXPECT_EQ(game_->Width, Worvane::kFixedWidth);
     EXPECT_EQ(game_->Height, Worvane::kFixedHeight);
     EXPECT_EQ(window_->frameGeometry().size(), fixed);
+}
+
+
+// Answers every message box as it opens, after noting what it showed and what the board showed
+// behind it at that moment.
+struct SeenBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon;
+    bool boardMatchedData;
+};
+
+TEST_F(BoardWindowTest, MessageBoxesAreModalIconlessAndShowTheBoardAsItIsNow) {
+    ClickOn(game_->Option1(3));
+    ClickOn(game_->Command1);
+    ASSERT_TRUE(game_->Check1.checked);
+
+    std::vector<SeenBox> seen;
+    QTimer answerer;
+    answerer.setInterval(10);
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) return;
+        bool matches = true;
+        for (int i = 1; i <= 6; ++i) {
+            const auto* yellow = qobject_cast<QLineEdit*>(Widget(game_->Text1(i)));
+            matches = matches && yellow->text() == ToQString(game_->Text1(i).text);
+        }
+        seen.push_back({box->windowTitle(), box->text(), box->icon(), matches});
+        box->buttons().front()->click();
+    });
+    answerer.start();
+
+    // "Jumble" deals anew and, with "Show Responses" ticked, says so before the computer moves.
+    ClickOn(game_->Command14);
+    answerer.stop();
+
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front().title, QStringLiteral("Worvane"));
+    EXPECT_EQ(seen.front().text, QStringLiteral("Letters Jumbled"));
+    for (const SeenBox& box : seen) {
+        EXPECT_EQ(box.icon, QMessageBox::NoIcon) << box.text.toStdString();
+        EXPECT_TRUE(box.boardMatchedData) << box.text.toStdString();
+    }
+    EXPECT_TRUE(Widget(game_->Label5)->isVisible());
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+// variables.cpp: the table of window variables, in the game's order of declaration.
+#include "script/variables.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace worvane::script {
+
+namespace {
+
+struct Entry {
+    std::string_view name;
+    Variable (*get)(const Worvane&);
+};
+
+// A new window variable needs a row here before scripts can read it.
+const Entry kVariables[] = {
+    {"Level", [](const Worvane& g) -> Variable { return &g.Level; }},
+    {"WordCount", [](const Worvane& g) -> Variable { return &g.WordCount; }},
+    {"HiddenWords", [](const Worvane& g) -> Variable { return std::span(g.HiddenWords); }},
+    {"LexiconLine", [](const Worvane& g) -> Variable { return &g.LexiconLine; }},
+    {"HeldLetter", [](const Worvane& g) -> Variable { return &g.HeldLetter; }},
+    {"HeldIndex", [](const Worvane& g) -> Variable { return &g.HeldIndex; }},
+    {"HoldingLetter", [](const Worvane& g) -> Variable { return &g.HoldingLetter; }},
+    {"LetterKey", [](const Worvane& g) -> Variable { return &g.LetterKey; }},
+    {"UsedWords", [](const Worvane& g) -> Variable { return std::span(g.UsedWords); }},
+    {"WordToCheck", [](const Worvane& g) -> Variable { return &g.WordToCheck; }},
+    {"WordIsUsed", [](const Worvane& g) -> Variable { return &g.WordIsUsed; }},
+    {"UsedWordCount", [](const Worvane& g) -> Variable { return &g.UsedWordCount; }},
+    {"LayoutPos", [](const Worvane& g) -> Variable { return &g.LayoutPos; }},
+    {"ComputerFoundWord", [](const Worvane& g) -> Variable { return &g.ComputerFoundWord; }},
+    {"ComputerSwapCount", [](const Worvane& g) -> Variable { return &g.ComputerSwapCount; }},
+    {"Candidates", [](const Worvane& g) -> Variable { return std::span(g.Candidates); }},
+    {"CandidateCount", [](const Worvane& g) -> Variable { return &g.CandidateCount; }},
+};
+
+}  // namespace
+
+std::optional<Variable> FindVariable(const Worvane& game, std::string_view name) {
+    const auto* it = std::find_if(std::begin(kVariables), std::end(kVariables),
+                                  [&](const Entry& e) { return e.name == name; });
+    if (it == std::end(kVariables))
+        return std::nullopt;
+    return it->get(game);
+}
+
+}  // namespace worvane::script

@@ -1,0 +1,93 @@
+// words.cpp: the script's word rules: blanks, double quotes and their two escapes, numbers.
+#include "script/words.h"
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+#include "script/script_error.h"
+
+namespace worvane::script {
+
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string Shown(const std::string& word) {
+    return "\"" + word + "\"";
+}
+
+}  // namespace
+
+bool IsSkipped(std::string_view line) {
+    const auto first = line.find_first_not_of(" \t");
+    return first == std::string_view::npos || line[first] == '#';
+}
+
+std::vector<std::string> SplitWords(std::string_view line) {
+    std::vector<std::string> words;
+    std::size_t i = 0;
+    const std::size_t n = line.size();
+    while (true) {
+        while (i < n && IsBlank(line[i])) ++i;
+        if (i == n)
+            return words;
+        std::string word;
+        if (line[i] == '"') {
+            ++i;
+            bool closed = false;
+            while (i < n && !closed) {
+                const char c = line[i];
+                if (c == '"') {
+                    closed = true;
+                    ++i;
+                } else if (c == '\\' && i + 1 < n) {
+                    const char next = line[i + 1];
+                    if (next != '"' && next != '\\') {
+                        throw ScriptError(std::string("unknown escape \\") + next +
+                                          " in a quoted word (only \\\" and \\\\)");
+                    }
+                    word.push_back(next);
+                    i += 2;
+                } else {
+                    word.push_back(c);
+                    ++i;
+                }
+            }
+            if (!closed)
+                throw ScriptError("unterminated quote");
+            if (i < n && !IsBlank(line[i]))
+                throw ScriptError("a closing quote must end its word");
+        } else {
+            while (i < n && !IsBlank(line[i])) {
+                if (line[i] == '"')
+                    throw ScriptError("a quote inside a word: quote the whole word");
+                word.push_back(line[i]);
+                ++i;
+            }
+        }
+        words.push_back(std::move(word));
+    }
+}
+
+double ParseNumber(const std::string& word) {
+    double value = 0;
+    const char* end = word.data() + word.size();
+    const auto [ptr, ec] = std::from_chars(word.data(), end, value);
+    if (word.empty() || ec != std::errc() || ptr != end || !std::isfinite(value))
+        throw ScriptError("bad number " + Shown(word));
+    return value;
+}
+
+int ParseIndex(const std::string& word) {
+    int value = 0;
+    const char* end = word.data() + word.size();
+    const auto [ptr, ec] = std::from_chars(word.data(), end, value);
+    if (word.empty() || ec != std::errc() || ptr != end)
+        throw ScriptError("bad index " + Shown(word));
+    return value;
+}
+
+}  // namespace worvane::script
