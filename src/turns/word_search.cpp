@@ -16,7 +16,7 @@ void Worvane::SortLetters() {
 
 void Worvane::CheckWordUsed() {
     WordIsUsed = kFalse;
-    for (Integer k = 0; k <= UsedWordCount; ++k) {
+    for (int k = 0; k <= UsedWordCount; ++k) {
         if (UsedWords[static_cast<std::size_t>(k)] == WordToCheck)
             WordIsUsed = kTrue;
     }

@@ -33,7 +33,7 @@ void Worvane::BuildCandidateList() {
     if (static_cast<std::size_t>(WordCount) > setupEntries_.size()) {
         throw LexiconError("the word list has fewer entries than counted");
     }
-    for (Integer j = 1; j <= WordCount; ++j) {
+    for (int j = 1; j <= WordCount; ++j) {
         const Text& w = setupEntries_[static_cast<std::size_t>(j - 1)];
         if (!CanSpell(w, pool))
             continue;
@@ -56,7 +56,7 @@ void Worvane::FillCandidateList() {
     if (matches == 0)
         return;
     while (CandidateCount < kMinCandidates) {
-        for (Integer i = 0; i < matches && CandidateCount < kMaxCandidates; ++i) {
+        for (int i = 0; i < matches && CandidateCount < kMaxCandidates; ++i) {
             Candidates[static_cast<std::size_t>(CandidateCount)] =
                 Candidates[static_cast<std::size_t>(i)];
             ++CandidateCount;

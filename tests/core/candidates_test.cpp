@@ -1,0 +1,124 @@
+// candidates_test.cpp: which entries the computer may play: those the secret letters can spell.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "fake_platform.h"
+#include "game_view.h"
+#include "state/worvane.h"
+#include "word_list_folder.h"
+
+namespace worvane {
+namespace {
+
+using test::CandidateList;
+using test::FakePlatform;
+using test::U8;
+using test::WordListFolder;
+
+struct Entry {
+    const char* word;
+    bool listed;
+    const char* why;
+};
+
+// The secret words cobalt, frisky and mellow give a pool with l three times, o twice and every
+// other letter once.
+const Entry kEntries[] = {
+    {"cobalt", true, "a secret word always spells itself"},
+    {"lowest", true, "each letter once"},
+    {"zither", false, "z and h are not secret letters"},
+    {"woolly", true, "o twice and l twice, as the pool has them"},
+    {"boolol", false, "o three times, the pool has it twice"},
+    {"lolly", false, "only five letters"},
+    {"lollya", true, "l three times, as the pool has it"},
+    {"lllloa", false, "l four times"},
+    {"calico", false, "c twice, the pool has it once"},
+    {"cobaltic", true, "the first six letters spell; the seventh and eighth are not looked at"},
+    {"frisky", true, "a secret word"},
+    {"Cobalt", false, "another letter case is another letter"},
+    {"FRISKY", false, "another letter case is another letter"},
+    {"frisky", true, "a second copy is listed again"},
+    {"ylksir", true, "any order of the letters"},
+    {"mellow", true, "a secret word"},
+    {"mellowed", true, "listed whole"},
+    {"cobal", false, "five letters that all spell"},
+};
+
+class CandidatePass : public ::testing::Test {
+  protected:
+    FakePlatform fake;
+    WordListFolder folder;
+    Worvane game{fake, folder.LexiconPath()};
+
+    void SetUp() override {
+        std::vector<std::string> lines;
+        for (const Entry& e : kEntries) lines.push_back(e.word);
+        folder.Write(lines);
+        game.CountEntries();
+        game.HiddenWords = {U"", U"cobalt", U"frisky", U"mellow"};
+        game.CandidateCount = 0;
+    }
+};
+
+TEST_F(CandidatePass, ListsEveryEntryTheSecretLettersCanSpellInFileOrder) {
+    game.BuildCandidateList();
+    std::vector<std::string> expected;
+    for (const Entry& e : kEntries) {
+        if (e.listed)
+            expected.push_back(e.word);
+    }
+    EXPECT_EQ(CandidateList(game), expected);
+    // Name the rule that broke, not only the list that differs.
+    const auto listed = CandidateList(game);
+    for (const Entry& e : kEntries) {
+        const bool found = std::find(listed.begin(), listed.end(), e.word) != listed.end();
+        EXPECT_EQ(found, e.listed) << e.word << ": " << e.why;
+    }
+    EXPECT_EQ(fake.numbersDrawn, 0u);
+    EXPECT_TRUE(fake.messages.empty());
+}
+
+TEST_F(CandidatePass, APassAppendsToTheListAndNeverEmptiesIt) {
+    game.BuildCandidateList();
+    const auto once = CandidateList(game);
+    game.BuildCandidateList();
+    auto twice = once;
+    twice.insert(twice.end(), once.begin(), once.end());
+    EXPECT_EQ(CandidateList(game), twice);
+}
+
+TEST_F(CandidatePass, TheSameWordsInAnotherOrderSpellTheSameEntries) {
+    game.BuildCandidateList();
+    const auto forwards = CandidateList(game);
+    game.HiddenWords = {U"", U"mellow", U"cobalt", U"frisky"};
+    game.CandidateCount = 0;
+    game.BuildCandidateList();
+    EXPECT_EQ(CandidateList(game), forwards);
+}
+
+// The pool is the first eighteen secret letters: with a seven-letter secret word the last letter
+// of the third word drops out, so frisky cannot even spell itself.
+TEST_F(CandidatePass, OnlyTheFirstEighteenSecretLettersCount) {
+    game.HiddenWords = {U"", U"mellows", U"cobalt", U"frisky"};
+    game.BuildCandidateList();
+    EXPECT_EQ(CandidateList(game),
+              (std::vector<std::string>{"cobalt", "lowest", "cobaltic", "mellow", "mellowed"}));
+}
+
+// Secret words of five letters cannot spell even themselves, so a pass finds nothing; the
+// set-up then leaves the list empty instead of passing for ever.
+TEST(CandidateFill, NoMatchAtAllLeavesTheListEmpty) {
+    FakePlatform fake;
+    WordListFolder folder;
+    folder.Write({"abcde", "fghij", "klmno"});
+    Worvane game(fake, folder.LexiconPath());
+    game.CountEntries();
+    game.HiddenWords = {U"", U"abcde", U"fghij", U"klmno"};
+    game.CandidateCount = 7;
+    game.FillCandidateList();
+    EXPECT_EQ(game.CandidateCount, 0);
+}
+
+}  // namespace
+}  // namespace worvane

@@ -1,0 +1,151 @@
+// startup_test.cpp: loading the window, holding its size and choosing a level.
+#include <gtest/gtest.h>
+
+#include "board_snapshot.h"
+#include "fake_platform.h"
+#include "game_view.h"
+#include "state/worvane.h"
+
+namespace worvane {
+namespace {
+
+using test::BoardSnapshot;
+using test::FakePlatform;
+using test::ShownGameFrames;
+using test::U8;
+
+// No word list is needed: nothing here reads it.
+class StartUp : public ::testing::Test {
+  protected:
+    FakePlatform fake;
+    Worvane game{fake, "/nonexistent/worvane/Lexicon.txt"};
+};
+
+TEST_F(StartUp, LoadShowsOnlyTheLevelChoice) {
+    game.Form_Load();
+    EXPECT_TRUE(game.Frame1.visible);
+    EXPECT_TRUE(game.Command2.visible);
+    EXPECT_TRUE(ShownGameFrames(game).empty());
+    EXPECT_FALSE(game.Command8.visible);
+    for (int i = 1; i <= 6; ++i) EXPECT_TRUE(Board::Reachable(game.Option1(i))) << i;
+    EXPECT_TRUE(Board::Reachable(game.Command1));
+    EXPECT_FALSE(Board::Reachable(game.Option1(0)));
+    EXPECT_FALSE(Board::Reachable(game.Text1(1)));
+    EXPECT_EQ(U8(game.Caption), "Worvane");
+    EXPECT_EQ(game.Level, 0);
+    EXPECT_FALSE(game.Check1.checked);
+    EXPECT_TRUE(fake.messages.empty());
+}
+
+TEST_F(StartUp, LoadEnablesTheLevelsAndEmptiesTheLayOutRow) {
+    for (int i = 1; i <= 6; ++i) {
+        game.Option1(i).enabled = false;
+        game.Text2(i).text = Text(1, U'x');
+    }
+    game.Form_Load();
+    for (int i = 1; i <= 6; ++i) {
+        EXPECT_TRUE(game.Option1(i).enabled) << i;
+        EXPECT_TRUE(game.Text2(i).text.empty()) << i;
+    }
+}
+
+struct CentringCase {
+    double width, height;
+    double frameLeft, frameTop;
+    double backdropLeft, backdropTop;
+};
+
+class LevelChoiceCentring : public ::testing::TestWithParam<CentringCase> {};
+
+// Both are centred on the window's outer size at that moment, halves of odd sizes kept.
+TEST_P(LevelChoiceCentring, FrameAndRedBackdropShareTheWindowsCentre) {
+    const CentringCase& c = GetParam();
+    FakePlatform fake;
+    Worvane game(fake, "/nonexistent/worvane/Lexicon.txt");
+    game.Width = c.width;
+    game.Height = c.height;
+    game.Form_Load();
+    EXPECT_EQ(game.Frame1.left, c.frameLeft);
+    EXPECT_EQ(game.Frame1.top, c.frameTop);
+    EXPECT_EQ(game.Command2.left, c.backdropLeft);
+    EXPECT_EQ(game.Command2.top, c.backdropTop);
+    // The backdrop shows as a red border, 120 twips at the sides and 180 above and below.
+    EXPECT_EQ(game.Frame1.left - game.Command2.left, 120);
+    EXPECT_EQ(game.Frame1.top - game.Command2.top, 180);
+    EXPECT_EQ(game.Frame1.width, 2055);
+    EXPECT_EQ(game.Command2.height, 3975);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, LevelChoiceCentring,
+                         ::testing::Values(CentringCase{9960, 7484, 3952.5, 1934.5, 3832.5, 1754.5},
+                                           CentringCase{12001, 9000, 4973, 2692.5, 4853, 2512.5}));
+
+class WindowSize : public ::testing::TestWithParam<std::pair<double, double>> {};
+
+TEST_P(WindowSize, ResizeHoldsTheWindowAtItsFixedSize) {
+    FakePlatform fake;
+    Worvane game(fake, "/nonexistent/worvane/Lexicon.txt");
+    game.Form_Load();
+    game.Width = GetParam().first;
+    game.Height = GetParam().second;
+    const BoardSnapshot before(game.board());
+    game.Form_Resize();
+    EXPECT_EQ(game.Width, 9960);
+    EXPECT_EQ(game.Height, 7484);
+    // The resize that setting the size raises finds nothing to change.
+    game.Form_Resize();
+    EXPECT_EQ(game.Width, 9960);
+    EXPECT_EQ(game.Height, 7484);
+    EXPECT_TRUE(before.ChangedIn(game.board()).empty());
+    EXPECT_EQ(game.Frame1.left, 3952.5);  // the level choice is not re-centred
+}
+
+INSTANTIATE_TEST_SUITE_P(DraggedSizes, WindowSize,
+                         ::testing::Values(std::pair{9960.0, 7484.0}, std::pair{5000.0, 3000.0},
+                                           std::pair{20000.0, 15000.0}, std::pair{9960.0, 100.0},
+                                           std::pair{0.0, 0.0}, std::pair{9959.5, 7484.5}));
+
+TEST_F(StartUp, ChoosingALevelSetsLevelAndNothingElse) {
+    game.Form_Load();
+    const BoardSnapshot before(game.board());
+    game.Option1_Click(5);
+    EXPECT_EQ(game.Level, 5);
+    EXPECT_TRUE(before.ChangedIn(game.board()).empty());
+    EXPECT_EQ(U8(game.Caption), "Worvane");
+    EXPECT_TRUE(fake.messages.empty());
+    EXPECT_EQ(fake.numbersDrawn, 0u);
+}
+
+TEST_F(StartUp, ClickingALevelChoosesItAndTheLastClickWins) {
+    game.Form_Load();
+    game.Click(game.Option1(4));
+    EXPECT_EQ(game.Level, 4);
+    game.Click(game.Option1(2));
+    EXPECT_EQ(game.Level, 2);
+    for (int i = 0; i <= 6; ++i) EXPECT_EQ(game.Option1(i).checked, i == 2) << i;
+    EXPECT_EQ(U8(game.Caption), "Worvane");
+    EXPECT_TRUE(ShownGameFrames(game).empty());
+}
+
+TEST_F(StartUp, ControlsWithoutAHandlerOnlyDoWhatTheToolkitDoes) {
+    EXPECT_TRUE(game.HasClickHandler(game.Option1(3)));
+    EXPECT_TRUE(game.HasClickHandler(game.Command1));
+    for (Control* c : {&game.Command2, &game.Check1, &game.MyLetters(1), &game.List1, &game.Label5,
+                       &game.Text9}) {
+        EXPECT_FALSE(game.HasClickHandler(*c)) << c->DisplayName();
+    }
+    game.Form_Load();
+    const BoardSnapshot before(game.board());
+    game.Click(game.Command2);
+    game.Click(game.MyLetters(1));
+    EXPECT_TRUE(before.ChangedIn(game.board()).empty());
+    // A click on the check box flips it and runs nothing.
+    game.Click(game.Check1);
+    EXPECT_TRUE(game.Check1.checked);
+    EXPECT_EQ(before.ChangedIn(game.board()), std::vector<std::string>{"Check1"});
+    EXPECT_EQ(game.Level, 0);
+    EXPECT_TRUE(fake.messages.empty());
+}
+
+}  // namespace
+}  // namespace worvane

@@ -1,0 +1,163 @@
+// text_test.cpp: UTF-8 conversion, single letters and the number-to-text rules.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+
+#include "state/text.h"
+
+namespace worvane {
+namespace {
+
+struct RoundTripCase {
+    const char* utf8;
+    std::size_t letters;  // Unicode characters, one per letter
+};
+
+class Utf8RoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(Utf8RoundTrip, EveryCharacterIsOneLetterAndComesBackByteForByte) {
+    const RoundTripCase& c = GetParam();
+    const Text text = FromUtf8(c.utf8);
+    EXPECT_EQ(text.size(), c.letters);
+    EXPECT_EQ(ToUtf8(text), c.utf8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, Utf8RoundTrip,
+                         ::testing::Values(RoundTripCase{"", 0}, RoundTripCase{"cobalt", 6},
+                                           RoundTripCase{"éclair", 6},        // two-byte letter
+                                           RoundTripCase{"ÅÄÖåäö", 6},        // all two-byte
+                                           RoundTripCase{"日本語の単語", 6},  // three-byte letters
+                                           RoundTripCase{"a𝄞b", 3},           // four-byte letter
+                                           RoundTripCase{"\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80"
+                                                         "\xEF\xBF\xBF\xF0\x90\x80\x80"
+                                                         "\xF4\x8F\xBF\xBF",
+                                                         7}));  // the edges of each length
+
+TEST(Utf8, DecodesTheCodeOfEachLetter) {
+    EXPECT_EQ(FromUtf8("é"), Text(1, 0xE9));
+    EXPECT_EQ(FromUtf8("日"), Text(1, 0x65E5));
+    EXPECT_EQ(FromUtf8("𝄞"), Text(1, 0x1D11E));
+}
+
+struct MalformedCase {
+    const char* name;
+    std::string bytes;
+    Text expected;
+};
+
+class MalformedUtf8 : public ::testing::TestWithParam<MalformedCase> {};
+
+// A bad byte becomes one replacement character and the text goes on after it.
+TEST_P(MalformedUtf8, EachBadByteBecomesAReplacementAndTheRestSurvives) {
+    const MalformedCase& c = GetParam();
+    EXPECT_EQ(FromUtf8(c.bytes), c.expected) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, MalformedUtf8,
+    ::testing::Values(
+        MalformedCase{"byte that never occurs",
+                      "a\xFF"
+                      "b",
+                      U"a\uFFFDb"},
+        MalformedCase{"continuation byte without a lead", "\x80x", U"\uFFFDx"},
+        MalformedCase{"sequence cut off by the end", "ab\xC3", U"ab\uFFFD"},
+        MalformedCase{"lead followed by a plain letter", "\xC3(", U"\uFFFD("},
+        MalformedCase{"overlong two-byte slash",
+                      "\xC0\xAF"
+                      "z",
+                      U"\uFFFD\uFFFDz"},
+        MalformedCase{"overlong three-byte form", "\xE0\x80\xAF", U"\uFFFD\uFFFD\uFFFD"},
+        MalformedCase{"encoded surrogate",
+                      "\xED\xA0\x80"
+                      "q",
+                      U"\uFFFD\uFFFD\uFFFDq"},
+        MalformedCase{"beyond U+10FFFF", "\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},
+        MalformedCase{"bad byte inside a word",
+                      "co\xFE"
+                      "balt",
+                      U"co\uFFFDbalt"}),
+    [](const auto& info) {
+        std::string name;
+        for (char c : std::string(info.param.name))
+            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name;
+    });
+
+TEST(Utf8, CodesThatAreNoCharacterAreWrittenAsTheReplacement) {
+    const std::string replacement = "\xEF\xBF\xBD";
+    EXPECT_EQ(ToUtf8(Text(1, 0xD800)), replacement);
+    EXPECT_EQ(ToUtf8(Text(1, 0xDFFF)), replacement);
+    EXPECT_EQ(ToUtf8(Text(1, 0x110000)), replacement);
+    EXPECT_EQ(ToUtf8(U"a" + Text(1, 0xDC00) + U"b"), "a" + replacement + "b");
+}
+
+TEST(Letter, CountsFromOneAndIsEmptyOutsideTheText) {
+    const Text word = U"éclair";
+    EXPECT_EQ(Letter(word, 1), U"é");
+    EXPECT_EQ(Letter(word, 4), U"a");
+    EXPECT_EQ(Letter(word, 6), U"r");
+    EXPECT_EQ(Letter(word, 0), U"");
+    EXPECT_EQ(Letter(word, 7), U"");
+    EXPECT_EQ(Letter(word, -1), U"");
+    EXPECT_EQ(Letter(U"", 1), U"");
+}
+
+struct NumberCase {
+    long long number;
+    Text decimal;
+    Text withSign;
+};
+
+class NumberText : public ::testing::TestWithParam<NumberCase> {};
+
+// Scores are plain decimal; the bonus and the numbers in messages keep a blank for the sign.
+TEST_P(NumberText, PlainAndWithOneLeadingBlankWhenNotNegative) {
+    const NumberCase& c = GetParam();
+    EXPECT_EQ(Decimal(c.number), c.decimal);
+    EXPECT_EQ(Signed(c.number), c.withSign);
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, NumberText,
+                         ::testing::Values(NumberCase{0, U"0", U" 0"}, NumberCase{3, U"3", U" 3"},
+                                           NumberCase{315, U"315", U" 315"},
+                                           NumberCase{32767, U"32767", U" 32767"},
+                                           NumberCase{-5, U"-5", U"-5"},
+                                           NumberCase{-1200, U"-1200", U"-1200"}));
+
+struct LeadingCase {
+    Text text;
+    long long value;
+};
+
+class LeadingNumberOf : public ::testing::TestWithParam<LeadingCase> {};
+
+TEST_P(LeadingNumberOf, ReadsTheNumberAtTheStart) {
+    EXPECT_EQ(LeadingNumber(GetParam().text), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, LeadingNumberOf,
+                         ::testing::Values(LeadingCase{U"0", 0}, LeadingCase{U"150", 150},
+                                           LeadingCase{U" 20", 20}, LeadingCase{U"   315", 315},
+                                           LeadingCase{U"-5", -5}, LeadingCase{U" -40", -40},
+                                           LeadingCase{U"+7", 7}, LeadingCase{U"12 points", 12},
+                                           LeadingCase{U"50x", 50}, LeadingCase{U"", 0},
+                                           LeadingCase{U"   ", 0}, LeadingCase{U"abc", 0},
+                                           LeadingCase{U"-", 0}, LeadingCase{U"x12", 0}));
+
+TEST(LeadingNumber, ReadsBackWhatTheBoxesAreWritten) {
+    for (long long n : {0LL, 1LL, 50LL, 1200LL, -100LL, 32767LL}) {
+        EXPECT_EQ(LeadingNumber(Decimal(n)), n);
+        EXPECT_EQ(LeadingNumber(Signed(n)), n);
+    }
+}
+
+TEST(LeadingNumber, AHugeRunOfDigitsDoesNotOverflow) {
+    const Text digits(60, U'9');
+    const long long value = LeadingNumber(digits);
+    EXPECT_GT(value, 0);
+}
+
+}  // namespace
+}  // namespace worvane

@@ -1,0 +1,22 @@
+// game_view.h: the board as plain UTF-8 strings, so test expectations read like the board does.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "state/worvane.h"
+
+namespace worvane::test {
+
+std::string U8(const Text& text);
+
+// The six cells of a row read left to right, "_" for an empty cell: "c__a__".
+std::string Row(const ControlArray& row);
+
+// The valid part of the candidate list, in order.
+std::vector<std::string> CandidateList(const Worvane& game);
+
+// The names of the six frames of a running game that are visible now.
+std::vector<std::string> ShownGameFrames(const Worvane& game);
+
+}  // namespace worvane::test
