@@ -29,9 +29,9 @@ bool Worvane::RingOfSeven() const {
 }
 
 void Worvane::Command4_Click() {
-    // Rotating would carry the held letter's empty box away from HeldIndex, and the second click
-    // would then overwrite a letter; the row stays put until the held letter is placed.
-    if (!HeldLetter.empty())
+    // Rotating would carry the held box away from HeldIndex, and the second click (or a lilac
+    // click) would then overwrite a letter; the row stays put until the hold is over.
+    if (HoldingLetter == kTrue)
         return;
     const Text first = Text1(1).text;
     for (int i = 1; i <= 5; ++i) Text1(i).text = Text1(i + 1).text;
@@ -41,7 +41,7 @@ void Worvane::Command4_Click() {
 }
 
 void Worvane::Command5_Click() {
-    if (!HeldLetter.empty())
+    if (HoldingLetter == kTrue)
         return;
     const Text last = Text1(6).text;
     for (int i = 5; i >= 1; --i) Text1(i + 1).text = Text1(i).text;
