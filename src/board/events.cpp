@@ -46,10 +46,6 @@ const Route* RouteOf(const Control& control) {
 
 }  // namespace
 
-bool Worvane::HasClickHandler(const Control& control) const {
-    return RouteOf(control) != nullptr;
-}
-
 void Worvane::Click(Control& control) {
     // What the toolkit does with any click, before the game hears of it.
     if (control.kind == ControlKind::OptionButton) {

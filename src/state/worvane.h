@@ -125,7 +125,6 @@ class Worvane {
     // what the toolkit itself does with a click (an option button becomes the chosen one, a
     // check box flips). Front ends only deliver clicks that can reach the control.
     void Click(Control& control);
-    bool HasClickHandler(const Control& control) const;
 
     // Start-up, level choice and window size (board/startup.cpp).
     void Form_Load();

@@ -128,16 +128,12 @@ TEST_F(StartUp, ClickingALevelChoosesItAndTheLastClickWins) {
 }
 
 TEST_F(StartUp, ControlsWithoutAHandlerOnlyDoWhatTheToolkitDoes) {
-    EXPECT_TRUE(game.HasClickHandler(game.Option1(3)));
-    EXPECT_TRUE(game.HasClickHandler(game.Command1));
-    for (Control* c : {&game.Command2, &game.Check1, &game.MyLetters(1), &game.List1, &game.Label5,
-                       &game.Text9}) {
-        EXPECT_FALSE(game.HasClickHandler(*c)) << c->DisplayName();
-    }
     game.Form_Load();
     const BoardSnapshot before(game.board());
-    game.Click(game.Command2);
-    game.Click(game.MyLetters(1));
+    for (Control* c : {&game.Command2, &game.MyLetters(1), &game.List1, &game.Label5, &game.Text9,
+                       &game.Label4(0)}) {
+        game.Click(*c);
+    }
     EXPECT_TRUE(before.ChangedIn(game.board()).empty());
     // A click on the check box flips it and runs nothing.
     game.Click(game.Check1);
