@@ -5,9 +5,9 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QTimer>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 
@@ -122,8 +122,18 @@ TEST_F(BoardWindowTest, TheResizeRuleHoldsTheOuterSize) {
     EXPECT_EQ(game_->Width, Worvane::kFixedWidth);
     EXPECT_EQ(game_->Height, Worvane::kFixedHeight);
     EXPECT_EQ(window_->frameGeometry().size(), fixed);
-}
 
+    // Minimising and maximising neither fail nor leave the board at another size.
+    window_->showMinimized();
+    QApplication::processEvents();
+    window_->showMaximized();
+    QApplication::processEvents();
+    window_->showNormal();
+    QApplication::processEvents();
+    EXPECT_EQ(game_->Width, Worvane::kFixedWidth);
+    EXPECT_EQ(game_->Height, Worvane::kFixedHeight);
+    EXPECT_EQ(window_->frameGeometry().size(), fixed);
+}
 
 // Answers every message box as it opens, after noting what it showed and what the board showed
 // behind it at that moment.
@@ -144,7 +154,8 @@ TEST_F(BoardWindowTest, MessageBoxesAreModalIconlessAndShowTheBoardAsItIsNow) {
     answerer.setInterval(10);
     QObject::connect(&answerer, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) return;
+        if (box == nullptr)
+            return;
         bool matches = true;
         for (int i = 1; i <= 6; ++i) {
             const auto* yellow = qobject_cast<QLineEdit*>(Widget(game_->Text1(i)));
