@@ -1,0 +1,101 @@
+// turns_fixture.h: a game in the middle of play for the turn tests, and numbers that steer it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fake_platform.h"
+#include "game_view.h"
+#include "state/worvane.h"
+#include "word_list_folder.h"
+
+namespace worvane::test {
+
+// Puts one letter into each box of a row, left to right; "_" leaves a box empty.
+inline void Lay(const ControlArray& row, std::string_view letters) {
+    const Text text = FromUtf8(letters);
+    for (int i = 1; i <= 6; ++i) {
+        const char32_t c = text.at(static_cast<std::size_t>(i - 1));
+        row(i).text = c == U'_' ? Text() : Text(1, c);
+    }
+}
+
+inline std::vector<std::string> MessageTexts(const FakePlatform& fake) {
+    std::vector<std::string> out;
+    for (const ShownMessage& m : fake.messages) out.push_back(U8(m.text));
+    return out;
+}
+
+// A deal that keeps the pool's order: cobalt to the computer, frisky to the player, mellow to
+// the panel.
+inline std::vector<double> PlainDeal() {
+    return DealTaking(std::vector<int>(18, 1));
+}
+
+// A deal that reverses the pool: wollem to the computer, yksirf to the player, tlaboc to the
+// panel. No row of the fixture looks like this, so a re-deal shows.
+inline std::vector<double> ReversedDeal() {
+    std::vector<int> ks;
+    for (int k = 18; k >= 1; --k) ks.push_back(k);
+    return DealTaking(ks);
+}
+
+// The number that makes floor(2u) come out as r.
+inline double Coin(int r) {
+    return r == 1 ? 0.75 : 0.25;
+}
+
+// The number that makes floor(6u) + 1 pick box k.
+inline double Box(int k) {
+    return DrawEntry(k, 6);
+}
+
+inline std::vector<double> Join(std::initializer_list<std::vector<double>> parts) {
+    std::vector<double> out;
+    for (const auto& part : parts) out.insert(out.end(), part.begin(), part.end());
+    return out;
+}
+
+// Secret words cobalt, frisky and mellow, dealt in pool order; level 1, no candidates, "Show
+// Responses" unticked, both scores 0.
+class MidGame : public ::testing::Test {
+  protected:
+    FakePlatform fake;
+    WordListFolder folder;
+    Worvane game{fake, folder.LexiconPath()};
+
+    void SetUp() override {
+        folder.Write({"cobalt", "frisky", "mellow", "lowest", "owlets", "bowels"});
+        game.Level = 1;
+        game.HiddenWords = {U"", U"cobalt", U"frisky", U"mellow"};
+        Lay(game.MyLetters, "cobalt");
+        Lay(game.Text1, "frisky");
+        Lay(game.SwapLetters, "mellow");
+    }
+
+    // The candidate list, from entry 0 on.
+    void SetCandidates(std::initializer_list<const char*> words) {
+        game.CandidateCount = 0;
+        for (const char* w : words) {
+            game.Candidates[static_cast<std::size_t>(game.CandidateCount++)] = FromUtf8(w);
+        }
+    }
+
+    void SetSwapBoxesEnabled(bool enabled) {
+        for (int i = 1; i <= 6; ++i) game.SwapLetters(i).enabled = enabled;
+    }
+
+    bool AllSwapBoxesEnabled() const {
+        for (int i = 1; i <= 6; ++i) {
+            if (!game.SwapLetters(i).enabled)
+                return false;
+        }
+        return true;
+    }
+};
+
+}  // namespace worvane::test
