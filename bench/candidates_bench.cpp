@@ -18,7 +18,7 @@ using worvane::Text;
 using worvane::Worvane;
 
 class QuietPlatform : public worvane::Platform {
-public:
+  public:
     Answer MessageBox(const Text&, Buttons, const Text&) override { return Answer::Ok; }
     void DoEvents() override {}
     [[noreturn]] void EndProgram() override { throw std::runtime_error("ended"); }
@@ -26,7 +26,7 @@ public:
     void Reseed(double seed) override { random_.Reseed(seed); }
     double SecondsSinceMidnight() override { return 0; }
 
-private:
+  private:
     worvane::RandomSource random_;
 };
 
@@ -68,7 +68,7 @@ BENCHMARK(BM_FileReadForEveryPass)->Unit(benchmark::kMillisecond);
 
 // Prints the usual table, then the ratio of the two ways.
 class RatioReporter : public benchmark::ConsoleReporter {
-public:
+  public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
@@ -83,7 +83,7 @@ public:
         }
     }
 
-private:
+  private:
     std::map<std::string, double> times_;
 };
 

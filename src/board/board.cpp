@@ -8,47 +8,47 @@ namespace worvane {
 
 namespace {
 
-Control Member(const ControlSpec& spec, int index, Control* container) {
+Control Member(const ControlSpec& row, int index, Control* container) {
     Control c;
-    c.name = std::string(spec.name);
+    c.name = std::string(row.name);
     c.index = index;
-    c.kind = spec.kind;
+    c.kind = row.kind;
     c.container = container;
-    c.look = spec.look;
-    const int offset = index == Control::kNoIndex ? 0 : index - spec.origin;
-    const int member = index == Control::kNoIndex ? 0 : index - spec.first;
-    if (!spec.captions.empty()) {
-        const auto& caption = spec.captions.size() == 1
-                                  ? spec.captions.front()
-                                  : spec.captions.at(static_cast<std::size_t>(member));
+    c.look = row.look;
+    const int offset = index == Control::kNoIndex ? 0 : index - row.origin;
+    const int member = index == Control::kNoIndex ? 0 : index - row.first;
+    if (!row.captions.empty()) {
+        const auto& caption = row.captions.size() == 1
+                                  ? row.captions.front()
+                                  : row.captions.at(static_cast<std::size_t>(member));
         c.text = FromUtf8(caption);
     }
-    c.left = spec.left + spec.leftStep * offset;
-    c.top = spec.top + spec.topStep * offset;
-    c.width = spec.width;
-    c.height = spec.height;
-    c.visible = spec.visible;
-    c.enabled = spec.enabled;
+    c.left = row.left + row.leftStep * offset;
+    c.top = row.top + row.topStep * offset;
+    c.width = row.width;
+    c.height = row.height;
+    c.visible = row.visible;
+    c.enabled = row.enabled;
     return c;
 }
 
 }  // namespace
 
 Board::Board() {
-    for (const ControlSpec& spec : BoardTable()) {
+    for (const ControlSpec& row : BoardTable()) {
         Control* container = nullptr;
-        if (!spec.container.empty()) {
-            container = Find(spec.container);
+        if (!row.container.empty()) {
+            container = Find(row.container);
             if (container == nullptr) {
-                throw std::logic_error("board table: container " + std::string(spec.container) +
-                                       " comes after " + std::string(spec.name));
+                throw std::logic_error("board table: container " + std::string(row.container) +
+                                       " comes after " + std::string(row.name));
             }
         }
-        if (spec.first == Control::kNoIndex) {
-            controls_.push_back(Member(spec, Control::kNoIndex, container));
+        if (row.first == Control::kNoIndex) {
+            controls_.push_back(Member(row, Control::kNoIndex, container));
         } else {
-            for (int i = spec.first; i <= spec.last; ++i) {
-                controls_.push_back(Member(spec, i, container));
+            for (int i = row.first; i <= row.last; ++i) {
+                controls_.push_back(Member(row, i, container));
             }
         }
     }

@@ -18,15 +18,13 @@ using test::CandidateList;
 using test::DealTaking;
 using test::DrawEntry;
 using test::FakePlatform;
+using test::kAllGameFrames;
 using test::ProgramEnded;
 using test::Row;
 using test::ShownGameFrames;
 using test::ShownMessage;
 using test::U8;
 using test::WordListFolder;
-
-const std::vector<std::string> kAllGameFrames = {"Frame2", "Frame3", "Frame4",
-                                                 "Frame5", "Frame7", "Frame9"};
 
 // Numbers that draw the given entries (counting from 1) of a list of count entries.
 std::vector<double> Draws(std::initializer_list<int> entries, int count) {

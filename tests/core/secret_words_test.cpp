@@ -20,6 +20,9 @@ using test::BoardSnapshot;
 using test::DealTaking;
 using test::DrawEntry;
 using test::FakePlatform;
+using test::kAllGameFrames;
+using test::Lay;
+using test::MessageTexts;
 using test::ProgramEnded;
 using test::Row;
 using test::ShownGameFrames;
@@ -34,23 +37,6 @@ requires requires(const Case& c) {
 }
 void PrintTo(const Case& c, std::ostream* os) {
     *os << c.name;
-}
-
-const std::vector<std::string> kAllGameFrames = {"Frame2", "Frame3", "Frame4",
-                                                 "Frame5", "Frame7", "Frame9"};
-
-// Puts one letter into each box of a row, left to right; "_" leaves a box empty.
-void Lay(const ControlArray& row, const std::string& letters) {
-    for (int i = 1; i <= 6; ++i) {
-        const char c = letters.at(static_cast<std::size_t>(i - 1));
-        row(i).text = c == '_' ? Text() : Text(1, static_cast<char32_t>(c));
-    }
-}
-
-std::vector<std::string> MessageTexts(const FakePlatform& fake) {
-    std::vector<std::string> out;
-    for (const ShownMessage& m : fake.messages) out.push_back(U8(m.text));
-    return out;
 }
 
 std::vector<std::string> Sorted(std::vector<std::string> names) {

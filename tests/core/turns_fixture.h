@@ -15,21 +15,6 @@
 
 namespace worvane::test {
 
-// Puts one letter into each box of a row, left to right; "_" leaves a box empty.
-inline void Lay(const ControlArray& row, std::string_view letters) {
-    const Text text = FromUtf8(letters);
-    for (int i = 1; i <= 6; ++i) {
-        const char32_t c = text.at(static_cast<std::size_t>(i - 1));
-        row(i).text = c == U'_' ? Text() : Text(1, c);
-    }
-}
-
-inline std::vector<std::string> MessageTexts(const FakePlatform& fake) {
-    std::vector<std::string> out;
-    for (const ShownMessage& m : fake.messages) out.push_back(U8(m.text));
-    return out;
-}
-
 // A deal that keeps the pool's order: cobalt to the computer, frisky to the player, mellow to
 // the panel.
 inline std::vector<double> PlainDeal() {

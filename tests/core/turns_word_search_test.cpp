@@ -12,6 +12,7 @@ namespace {
 
 using test::BoardSnapshot;
 using test::Join;
+using test::kAllGameFrames;
 using test::Lay;
 using test::MessageTexts;
 using test::MidGame;
@@ -31,9 +32,6 @@ requires requires(const Case& c) {
 void PrintTo(const Case& c, std::ostream* os) {
     *os << c.name;
 }
-
-const std::vector<std::string> kAllGameFrames = {"Frame2", "Frame3", "Frame4",
-                                                 "Frame5", "Frame7", "Frame9"};
 
 struct SortCase {
     const char* name;

@@ -64,4 +64,10 @@ std::vector<double> DealTaking(const std::vector<int>& ks) {
     return out;
 }
 
+std::vector<std::string> MessageTexts(const FakePlatform& fake) {
+    std::vector<std::string> out;
+    for (const ShownMessage& m : fake.messages) out.push_back(ToUtf8(m.text));
+    return out;
+}
+
 }  // namespace worvane::test

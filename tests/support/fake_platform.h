@@ -80,4 +80,7 @@ double TakeLetter(int k, int n);
 // the pool, so the pool holds ks.size() letters at the first step, one fewer at each next.
 std::vector<double> DealTaking(const std::vector<int>& ks);
 
+// The texts of the messages shown so far, in order, as UTF-8.
+std::vector<std::string> MessageTexts(const FakePlatform& fake);
+
 }  // namespace worvane::test

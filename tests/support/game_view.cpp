@@ -34,4 +34,15 @@ std::vector<std::string> ShownGameFrames(const Worvane& game) {
     return out;
 }
 
+void Lay(const ControlArray& row, std::string_view letters) {
+    const Text text = FromUtf8(letters);
+    for (int i = 1; i <= 6; ++i) {
+        const char32_t c = text.at(static_cast<std::size_t>(i - 1));
+        row(i).text = c == U'_' ? Text() : Text(1, c);
+    }
+}
+
+const std::vector<std::string> kAllGameFrames = {"Frame2", "Frame3", "Frame4",
+                                                 "Frame5", "Frame7", "Frame9"};
+
 }  // namespace worvane::test

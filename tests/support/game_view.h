@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "state/worvane.h"
@@ -12,6 +13,12 @@ std::string U8(const Text& text);
 
 // The six cells of a row read left to right, "_" for an empty cell: "c__a__".
 std::string Row(const ControlArray& row);
+
+// Puts one letter into each box of a row, left to right; "_" leaves a box empty.
+void Lay(const ControlArray& row, std::string_view letters);
+
+// The frames a running game shows, in the order the game shows them.
+extern const std::vector<std::string> kAllGameFrames;
 
 // The valid part of the candidate list, in order.
 std::vector<std::string> CandidateList(const Worvane& game);

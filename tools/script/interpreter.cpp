@@ -53,7 +53,7 @@ class Session {
     const Command* Waiting() const { return deferred_.empty() ? nullptr : &deferred_.front(); }
 
   private:
-    struct Spec {
+    struct CommandInfo {
         std::string_view name;
         std::string_view usage;
         std::size_t minArgs;
@@ -61,7 +61,7 @@ class Session {
         void (Session::*run)(const Command&);
     };
     static constexpr std::size_t kAny = std::numeric_limits<std::size_t>::max();
-    static const Spec kCommands[];
+    static const CommandInfo kCommands[];
 
     // A real event loop takes one pending event at a time, so a deferred command whose handler
     // lets events run finds the next deferred command run inside it.
@@ -97,7 +97,7 @@ class Session {
     int& line_;
 };
 
-const Session::Spec Session::kCommands[] = {
+const Session::CommandInfo Session::kCommands[] = {
     {"clock", "clock SECONDS", 1, 1, &Session::Clock},
     {"rnd", "rnd U [U ...]", 1, kAny, &Session::Rnd},
     {"click", "click NAME [INDEX]", 1, 2, &Session::ClickCommand},
@@ -114,18 +114,18 @@ void Session::Execute(const Command& command) {
     const int outer = line_;
     line_ = command.line;
     const std::string& name = command.words.front();
-    const auto* spec = std::find_if(std::begin(kCommands), std::end(kCommands),
-                                    [&](const Spec& s) { return s.name == name; });
-    if (spec == std::end(kCommands))
+    const auto* info = std::find_if(std::begin(kCommands), std::end(kCommands),
+                                    [&](const CommandInfo& s) { return s.name == name; });
+    if (info == std::end(kCommands))
         throw ScriptError("unknown command " + Shown(name));
     const std::size_t args = command.words.size() - 1;
-    if (args < spec->minArgs)
-        throw ScriptError("missing word (usage: " + std::string(spec->usage) + ")");
-    if (args > spec->maxArgs) {
-        throw ScriptError("extra word " + Shown(command.words[spec->maxArgs + 1]) +
-                          " (usage: " + std::string(spec->usage) + ")");
+    if (args < info->minArgs)
+        throw ScriptError("missing word (usage: " + std::string(info->usage) + ")");
+    if (args > info->maxArgs) {
+        throw ScriptError("extra word " + Shown(command.words[info->maxArgs + 1]) +
+                          " (usage: " + std::string(info->usage) + ")");
     }
-    (this->*spec->run)(command);
+    (this->*info->run)(command);
     // Left unrestored when a fault unwinds, so the fault keeps the line it happened on.
     line_ = outer;
 }
