@@ -184,6 +184,7 @@ class Worvane {
     void SetRearrangingEnabled(bool enabled);
     void SetSwapPanelEnabled(bool enabled);
     int SearchRange() const;
+    bool GoIsEnding() const;
     void PlayComputerWord();
     void BuyLetter(std::size_t word, const ControlArray& cells, const ControlArray& guessRow,
                    int Index);

@@ -3,7 +3,16 @@
 
 namespace worvane {
 
+// "YOUR GO" is hidden from the moment a go-ending button lets events run until the computer's
+// turn is over. A second such click queued in that moment (a double click on "Submit Word")
+// would otherwise score the same word twice and give the computer two turns.
+bool Worvane::GoIsEnding() const {
+    return !Label5.visible;
+}
+
 void Worvane::Command13_Click() {
+    if (GoIsEnding())
+        return;
     Label5.visible = false;
     port_.DoEvents();
     Command8_Click();
@@ -12,6 +21,8 @@ void Worvane::Command13_Click() {
 }
 
 void Worvane::Command14_Click() {
+    if (GoIsEnding())
+        return;
     Label5.visible = false;
     port_.DoEvents();
     DealLetters();

@@ -12,6 +12,8 @@ constexpr std::size_t kWordsCheckedForThePlayer = 50;
 }  // namespace
 
 void Worvane::Command3_Click() {
+    if (GoIsEnding())
+        return;
     Text word;
     for (int i = 1; i <= 6; ++i) {
         if (Text1(i).text.empty()) {
