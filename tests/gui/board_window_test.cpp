@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -178,6 +180,31 @@ TEST_F(BoardWindowTest, MessageBoxesAreModalIconlessAndShowTheBoardAsItIsNow) {
         EXPECT_TRUE(box.boardMatchedData) << box.text.toStdString();
     }
     EXPECT_TRUE(Widget(game_->Label5)->isVisible());
+}
+
+// The missing word list is told in a real message box; then the program stops inside the
+// handler, so nothing after the click runs and the exit code is 0.
+TEST_F(BoardWindowTest, AMissingWordListIsToldAndTheProgramEndsAtOnce) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    std::filesystem::remove(folder_ / "Lexicon.txt");
+    EXPECT_EXIT(
+        {
+            QTimer answerer;
+            answerer.setInterval(10);
+            QObject::connect(&answerer, &QTimer::timeout, [] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    std::fprintf(stderr, "message: %s\n", qPrintable(box->text()));
+                    box->buttons().front()->click();
+                }
+            });
+            answerer.start();
+            ClickOn(game_->Option1(1));
+            ClickOn(game_->Command1);
+            std::fprintf(stderr, "the handler returned\n");
+            std::exit(3);
+        },
+        ::testing::ExitedWithCode(0),
+        "message: The file Lexicon.txt must be in the .* Directory \\(Folder\\)");
 }
 
 }  // namespace
