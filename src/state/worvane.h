@@ -40,8 +40,6 @@ class Worvane {
     Worvane(const Worvane&) = delete;
     Worvane& operator=(const Worvane&) = delete;
 
-    const std::filesystem::path& LexiconPath() const { return lexiconPath_; }
-
   private:
     Platform& port_;
     std::filesystem::path lexiconPath_;
