@@ -42,8 +42,14 @@ Text FolderOf(const std::filesystem::path& path) {
     Text folder = PathText(path.parent_path());
     if (folder.empty())
         folder = U".";
-    const auto separator = static_cast<char32_t>(std::filesystem::path::preferred_separator);
-    if (folder.back() != separator && folder.back() != U'/')
+    // The separator that ends the folder is the one the path itself uses between folder and
+    // file, so "words/Lexicon.txt" gives "words/" everywhere.
+    const Text whole = PathText(path);
+    const auto last = whole.find_last_of(U"/\\");
+    const char32_t separator =
+        last != Text::npos ? whole[last]
+                           : static_cast<char32_t>(std::filesystem::path::preferred_separator);
+    if (folder.back() != U'/' && folder.back() != U'\\')
         folder.push_back(separator);
     return folder;
 }
