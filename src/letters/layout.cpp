@@ -31,7 +31,19 @@ void Worvane::Text2_Click(int Index) {
     // place left for a letter.
     if (!Text1.Has(LayoutPos))
         return;
-    Text1(LayoutPos).text = Text2(Index).text;
+    // After "Pass" the unfinished row can be rearranged before it is carried on; the letter then
+    // goes to the first empty box rather than over a letter moved into Text1(LayoutPos).
+    int target = LayoutPos;
+    if (!Text1(target).text.empty()) {
+        target = 0;
+        for (int i = 6; i >= 1; --i) {
+            if (Text1(i).text.empty())
+                target = i;
+        }
+        if (target == 0)
+            return;  // no empty box: the letter stays in the row
+    }
+    Text1(target).text = Text2(Index).text;
     Text2(Index).text.clear();
     ++LayoutPos;
     if (LayoutPos == 7)
