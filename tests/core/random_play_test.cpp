@@ -1,5 +1,5 @@
 // random_play_test.cpp: thousands of random clicks, typing and answers never crash the game,
-// never hang it and never leave its state out of range.
+// never hang it, never lose or make up a letter and never leave its state out of range.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -95,7 +95,25 @@ class RandomPlayer {
     int programsEnded_ = 0;
 };
 
-void ExpectInRange(const Worvane& g) {
+// Every letter on the board, the held one included, sorted: after any action these are the
+// eighteen letters of the secret words, none lost and none made up.
+Text LettersInPlay(const Worvane& g) {
+    Text letters = g.HeldLetter;
+    for (const ControlArray* row : {&g.Text1, &g.MyLetters, &g.SwapLetters, &g.Text2}) {
+        for (int i = 1; i <= 6; ++i) letters += (*row)(i).text;
+    }
+    std::sort(letters.begin(), letters.end());
+    return letters;
+}
+
+Text SecretLetters(const Worvane& g) {
+    Text letters = g.HiddenWords[1] + g.HiddenWords[2] + g.HiddenWords[3];
+    std::sort(letters.begin(), letters.end());
+    return letters;
+}
+
+void ExpectSound(const Worvane& g) {
+    EXPECT_EQ(ToUtf8(LettersInPlay(g)), ToUtf8(SecretLetters(g)));
     EXPECT_TRUE(g.Level >= 0 && g.Level <= 6) << g.Level;
     EXPECT_TRUE(g.HeldIndex >= 0 && g.HeldIndex <= 6) << g.HeldIndex;
     EXPECT_TRUE(g.HoldingLetter == kTrue || g.HoldingLetter == kFalse);
@@ -113,9 +131,13 @@ struct PlayCase {
     std::vector<std::string> words;  // empty: the bundled word list
 };
 
+void PrintTo(const PlayCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class RandomPlay : public ::testing::TestWithParam<PlayCase> {};
 
-TEST_P(RandomPlay, NeverCrashesHangsOrLeavesItsRanges) {
+TEST_P(RandomPlay, NeverCrashesHangsLosesALetterOrLeavesItsRanges) {
     WordListFolder folder;
     std::filesystem::path lexicon = WORVANE_BUNDLED_LEXICON;
     if (!GetParam().words.empty()) {
@@ -130,7 +152,7 @@ TEST_P(RandomPlay, NeverCrashesHangsOrLeavesItsRanges) {
         int computerWords = 0;
         for (int step = 0; step < 1500; ++step) {
             player.Step();
-            ExpectInRange(player.game());
+            ExpectSound(player.game());
             if (player.game().Frame2.visible)
                 ++stepsInGame;
             computerWords = std::max<int>(computerWords, player.game().UsedWordCount);
