@@ -1,5 +1,6 @@
 // main.cpp: starts Worvane: the game, its Qt platform and the board window.
 #include <QApplication>
+#include <QScreen>
 #include <QStyleFactory>
 #include <filesystem>
 
@@ -26,6 +27,10 @@ int main(int argc, char* argv[]) {
 
     game.Form_Load();
     window.Redraw();
+    // The board opens in the middle of the screen it starts on.
+    if (const QScreen* screen = window.screen()) {
+        window.move(screen->availableGeometry().center() - window.rect().center());
+    }
     window.show();
     return QApplication::exec();
 }
