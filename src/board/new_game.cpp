@@ -1,6 +1,4 @@
 // new_game.cpp: "OK" turns the level choice into a running game.
-#include <exception>
-
 #include "state/worvane.h"
 #include "wordlist/lexicon_file.h"
 
@@ -65,15 +63,6 @@ Text Worvane::TooFewFirstLettersMessage() const {
     return U"The file " + PathText(lexiconPath_) +
            U" needs more words that begin with different letters: the three secret words must "
            U"start with three different letters.";
-}
-
-Answer Worvane::MsgBox(const Text& text, Buttons buttons, std::u32string_view title) {
-    return port_.MessageBox(text, buttons, Text(title));
-}
-
-void Worvane::EndAtOnce() {
-    port_.EndProgram();
-    std::terminate();  // a platform whose EndProgram returns is broken; never run on
 }
 
 void Worvane::DrawSecretWords() {

@@ -3,9 +3,6 @@
 
 namespace worvane {
 
-Worvane::Worvane(Platform& platform, std::filesystem::path lexiconPath)
-    : port_(platform), lexiconPath_(std::move(lexiconPath)) {}
-
 void Worvane::Form_Load() {
     for (Control* frame : {&Frame2, &Frame3, &Frame4, &Frame5, &Frame7}) frame->visible = false;
     CentreLevelChoice();

@@ -1,0 +1,20 @@
+// worvane.cpp: creating the window object, and the platform calls every handler shares.
+#include "state/worvane.h"
+
+#include <exception>
+
+namespace worvane {
+
+Worvane::Worvane(Platform& platform, std::filesystem::path lexiconPath)
+    : port_(platform), lexiconPath_(std::move(lexiconPath)) {}
+
+Answer Worvane::MsgBox(const Text& text, Buttons buttons, std::u32string_view title) {
+    return port_.MessageBox(text, buttons, Text(title));
+}
+
+void Worvane::EndAtOnce() {
+    port_.EndProgram();
+    std::terminate();  // a platform whose EndProgram returns is broken; never run on
+}
+
+}  // namespace worvane
