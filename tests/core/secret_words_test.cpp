@@ -25,6 +25,7 @@ using test::Lay;
 using test::MessageTexts;
 using test::ProgramEnded;
 using test::Row;
+using test::ShowBoard;
 using test::ShownGameFrames;
 using test::ShownMessage;
 using test::U8;
@@ -64,12 +65,7 @@ class SecretWords : public ::testing::Test {
         Lay(game.MyLetters, "cobalt");
         Lay(game.Text1, "frisky");
         Lay(game.SwapLetters, "mellow");
-        for (Control* frame :
-             {&game.Frame2, &game.Frame3, &game.Frame4, &game.Frame5, &game.Frame7, &game.Frame9}) {
-            frame->visible = true;
-        }
-        game.Frame1.visible = false;
-        game.Command2.visible = false;
+        ShowBoard(game);
         game.Check1.checked = true;
         game.List1.items = {U"lowest"};
         game.Text9.text = U" 10";

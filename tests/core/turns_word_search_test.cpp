@@ -20,6 +20,7 @@ using test::PlainDeal;
 using test::ProgramEnded;
 using test::ReversedDeal;
 using test::Row;
+using test::ShowBoard;
 using test::ShownGameFrames;
 using test::ShownMessage;
 using test::U8;
@@ -326,12 +327,7 @@ class AfterTheClaim : public MidGame {
         Lay(game.Text6, "cx_a__");
         Lay(game.Text7, "f__s__");
         Lay(game.Text8, "m__lqq");
-        for (Control* frame :
-             {&game.Frame2, &game.Frame3, &game.Frame4, &game.Frame5, &game.Frame7, &game.Frame9}) {
-            frame->visible = true;
-        }
-        game.Frame1.visible = false;
-        game.Command2.visible = false;
+        ShowBoard(game);
         game.Check1.checked = true;
         SetCandidates({"lowest"});
         Lay(game.MyLetters, "tsewol");

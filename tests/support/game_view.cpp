@@ -45,4 +45,10 @@ void Lay(const ControlArray& row, std::string_view letters) {
 const std::vector<std::string> kAllGameFrames = {"Frame2", "Frame3", "Frame4",
                                                  "Frame5", "Frame7", "Frame9"};
 
+void ShowBoard(Worvane& game) {
+    for (const std::string& name : kAllGameFrames) game.board().Single(name).visible = true;
+    game.Frame1.visible = false;
+    game.Command2.visible = false;
+}
+
 }  // namespace worvane::test

@@ -17,6 +17,9 @@ std::string Row(const ControlArray& row);
 // Puts one letter into each box of a row, left to right; "_" leaves a box empty.
 void Lay(const ControlArray& row, std::string_view letters);
 
+// Puts the game's board up and the level choice away, as a running game has them.
+void ShowBoard(Worvane& game);
+
 // The frames a running game shows, in the order the game shows them.
 extern const std::vector<std::string> kAllGameFrames;
 
