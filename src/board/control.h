@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "state/text.h"
+#include "base/text.h"
 
 namespace worvane {
 

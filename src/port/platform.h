@@ -5,7 +5,7 @@
 // game can be replayed exactly.
 #pragma once
 
-#include "state/text.h"
+#include "base/text.h"
 
 namespace worvane {
 

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "state/text.h"
+#include "base/text.h"
 
 namespace worvane {
 

@@ -11,9 +11,9 @@
 #include <filesystem>
 #include <vector>
 
+#include "base/text.h"
 #include "board/board.h"
 #include "port/platform.h"
-#include "state/text.h"
 
 namespace worvane {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "state/text.h"
+#include "base/text.h"
 
 namespace worvane {
 

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <string>
 
-#include "state/text.h"
+#include "base/text.h"
 
 namespace worvane {
 namespace {

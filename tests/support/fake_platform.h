@@ -8,8 +8,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "base/text.h"
 #include "port/platform.h"
-#include "state/text.h"
 
 namespace worvane::test {
 

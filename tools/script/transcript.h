@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "base/text.h"
 #include "board/control.h"
 #include "port/platform.h"
-#include "state/text.h"
 
 namespace worvane::script {
 

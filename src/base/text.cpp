@@ -1,5 +1,5 @@
 // text.cpp: UTF-8 conversion and the number-to-text rules of the score and bonus boxes.
-#include "state/text.h"
+#include "base/text.h"
 
 namespace worvane {
 
