@@ -49,7 +49,7 @@ void BM_MatchesAppendedAgain(benchmark::State& state) {
 }
 BENCHMARK(BM_MatchesAppendedAgain)->Unit(benchmark::kMillisecond);
 
-// The old way: the word list read from its start for every pass.
+// For comparison: the word list read from its start for every pass.
 void BM_FileReadForEveryPass(benchmark::State& state) {
     QuietPlatform platform;
     Worvane game(platform, WORVANE_BUNDLED_LEXICON);
