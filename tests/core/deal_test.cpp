@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "board_snapshot.h"
+#include "case_names.h"
 #include "fake_platform.h"
 #include "game_view.h"
 #include "state/worvane.h"
@@ -15,6 +16,7 @@ namespace {
 using test::BoardSnapshot;
 using test::DealTaking;
 using test::FakePlatform;
+using test::PrintTo;
 using test::Row;
 using test::U8;
 
@@ -129,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "abcdef",
                  "ghijkl",
                  "mno___"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST(DealPool, TheEighteenBoxesHoldExactlyTheSecretLetters) {
     FakePlatform fake;

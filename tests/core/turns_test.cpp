@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "board_snapshot.h"
+#include "case_names.h"
 #include "turns_fixture.h"
 
 namespace worvane {
@@ -18,19 +19,11 @@ using test::Lay;
 using test::MessageTexts;
 using test::MidGame;
 using test::PlainDeal;
+using test::PrintTo;
 using test::ReversedDeal;
 using test::Row;
 using test::ShownMessage;
 using test::U8;
-
-// Failure reports name a table's row rather than dumping its bytes.
-template <typename Case>
-requires requires(const Case& c) {
-    c.name;
-}
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
 
 // The computer's turn after the fixture's plain deal: no candidates, so no word; then it
 // exchanges its first letter with the panel's first (c for m).
@@ -66,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, IncompleteWord,
                                            RowCase{"LastBoxEmpty", "frisk_"},
                                            RowCase{"SeveralBoxesEmpty", "f_i_k_"},
                                            RowCase{"AllBoxesEmpty", "______"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 struct UsedCase {
     int entry;  // where the computer's word stands in UsedWords
@@ -160,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Only the computer's words are refused; the player's own may come again.
                       ScoringCase{"ThePlayersOwnWordAgain", "60", " 10", {U"lowest"}, "120", " 20"},
                       ScoringCase{"PastSixteenBits", "32760", "0", {}, "32810", " 10"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 class WordNotInTheList : public MidGame, public ::testing::WithParamInterface<RowCase> {};
 
@@ -197,7 +190,7 @@ TEST_P(WordNotInTheList, CostsTheGoAndNothingElse) {
 INSTANTIATE_TEST_SUITE_P(Words, WordNotInTheList,
                          ::testing::Values(RowCase{"NotAWord", "tlowes"},
                                            RowCase{"LetterCaseCounts", "Lowest"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 TEST_F(MidGame, WithoutTheWordListTheGoIsKept) {
     std::filesystem::remove(folder.LexiconPath());
@@ -248,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, EndingTheGo,
                                                         QuietComputerTurn()},
                                            GoEndingCase{"Jumble", &Worvane::Command14_Click,
                                                         Join({PlainDeal(), QuietComputerTurn()})}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 struct PassCase {
     const char* name;
@@ -300,7 +293,7 @@ INSTANTIATE_TEST_SUITE_P(
                                QuietComputerTurn(), "fr____", "__isky"},
                       PassCase{"JumbleDealsThemAnew", &Worvane::Command14_Click,
                                Join({PlainDeal(), QuietComputerTurn()}), "frisky", "______"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 struct TrialCase {
     int mine;  // the computer's box
@@ -495,7 +488,7 @@ INSTANTIATE_TEST_SUITE_P(Draws, RandomExchange,
                                         "cobalt",
                                         "Cmello",
                                         "I have Swapped a Letter : C for the:-c"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 class ShowResponses : public MidGame, public ::testing::WithParamInterface<bool> {};
 
@@ -577,7 +570,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PathCase{"RandomExchange", "cobalt", "mellow", 0, QuietComputerTurn()},
                       PathCase{"Jumble", "cobalt", "mellow", 3, Join({{Coin(1)}, PlainDeal()})},
                       PathCase{"NothingToExchange", "aaaaaa", "aaaaaa", 0, {Coin(0)}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 }  // namespace
 }  // namespace worvane

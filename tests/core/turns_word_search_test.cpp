@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "board_snapshot.h"
+#include "case_names.h"
 #include "turns_fixture.h"
 
 namespace worvane {
@@ -17,6 +18,7 @@ using test::Lay;
 using test::MessageTexts;
 using test::MidGame;
 using test::PlainDeal;
+using test::PrintTo;
 using test::ProgramEnded;
 using test::ReversedDeal;
 using test::Row;
@@ -24,15 +26,6 @@ using test::ShowBoard;
 using test::ShownGameFrames;
 using test::ShownMessage;
 using test::U8;
-
-// Failure reports name a table's row rather than dumping its bytes.
-template <typename Case>
-requires requires(const Case& c) {
-    c.name;
-}
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
 
 struct SortCase {
     const char* name;
@@ -61,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SortCase{"UpperCaseBeforeLowerCase", "baBAzZ", "ABZabz"},
                       SortCase{"ACapitalIsNotItsSmallLetter", "Lowest", "Leostw"},
                       SortCase{"AccentedLettersSortByTheirCode", "éclair", "acilré"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 struct RangeCase {
     int level;
@@ -177,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"LetterCaseMustMatch", {"Lowest", "LOWEST", "lowesT"}, {}, {""}},
         SearchCase{"ALongerCandidateIsKeyedOnItsFirstSix", {"lowestly"}, {}, {"lowestly"}},
         SearchCase{"AShorterCandidateDoesNotMatch", {"lowes", "owlet"}, {}, {""}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST_F(MidGame, NoWordLeavesEverythingAsItWas) {
     SetCandidates({"zither", "bowels", "Lowest"});
@@ -314,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ClaimCase{"ThePlayerIsInDebt", "1210", "-50", true, "20", " I WIN!!"},
                       ClaimCase{"ScoresComparedAsNumbers", "1700", "990", true, "1000", " I WIN!!"},
                       ClaimCase{"Exactly1200IsNotAbove1200", "1200", "0", false, "", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 class AfterTheClaim : public MidGame {
   protected:
