@@ -233,7 +233,7 @@ struct MissingCase {
 
 class MissingWordList : public NewGame, public ::testing::WithParamInterface<MissingCase> {};
 
-TEST_P(MissingWordList, SaysWhereTheFileMustBeAndEndsTheProgram) {
+TEST_P(MissingWordList, SaysWhereTheFileMustBeAndEnds) {
     if (GetParam().folderInItsPlace)
         std::filesystem::create_directory(folder.LexiconPath());
     bool gameFrameAtMessage = true;
@@ -272,7 +272,7 @@ struct DegenerateCase {
 class DegenerateWordList : public NewGame, public ::testing::WithParamInterface<DegenerateCase> {};
 
 // No draw can ever give three different first letters: say so before drawing, then end.
-TEST_P(DegenerateWordList, EndsWithItsMessageInsteadOfDrawingForEver) {
+TEST_P(DegenerateWordList, EndsInsteadOfDrawingForEver) {
     folder.WriteBytes(GetParam().bytes);
     // No numbers are scripted: a single draw would fail the test.
     EXPECT_THROW(Start(2), ProgramEnded);
@@ -333,7 +333,7 @@ std::vector<double> Attempts(std::initializer_list<std::initializer_list<int>> a
 class SecretWordDraw : public NewGame, public ::testing::WithParamInterface<DrawCase> {};
 
 // Any pair with one first letter throws the whole draw away; all three words are drawn again.
-TEST_P(SecretWordDraw, KeepsOnlyADrawWithThreeDifferentFirstLetters) {
+TEST_P(SecretWordDraw, NeedsThreeDifferentInitials) {
     folder.Write(kSevenWords);
     fake.Script(GetParam().draws);
     fake.Script(PlainDeal());
@@ -427,7 +427,7 @@ void PrintTo(const FillCase& c, std::ostream* os) {
 class CandidateFill : public NewGame, public ::testing::WithParamInterface<FillCase> {};
 
 // The list ends as the matches in file order, repeated until there are at least 300.
-TEST_P(CandidateFill, RepeatsTheMatchesUntilThereAreAtLeast300) {
+TEST_P(CandidateFill, RepeatsTheMatchesToAtLeast300) {
     const FillCase& c = GetParam();
     const MatchList list = MakeMatchList(c.matches);
     ASSERT_EQ(static_cast<int>(list.matches.size()), c.matches);

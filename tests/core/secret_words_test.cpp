@@ -192,7 +192,7 @@ const char* const kWrong = "Sorry, but one or more of your words is wrong";
 class NotARightGuess : public SecretWords, public ::testing::WithParamInterface<WrongGuessCase> {};
 
 // One message, and the game goes on exactly as it was.
-TEST_P(NotARightGuess, ShowsOneMessageAndChangesNothing) {
+TEST_P(NotARightGuess, ShowsOneMessageChangesNothing) {
     const WrongGuessCase& c = GetParam();
     TypeGuess(c.rows[0], c.rows[1], c.rows[2]);
     const std::array<const ControlArray*, 3> rows{&game.Text6, &game.Text7, &game.Text8};
@@ -225,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {"c_bal_", "frisky", "mellow"},
                        {{1, 2, " "}, {1, 6, " "}},
                        kWrong},
-        WrongGuessCase{"RightWordsInTheWrongRows", {"frisky", "cobalt", "mellow"}, {}, kWrong},
+        WrongGuessCase{"RightWordsInWrongRows", {"frisky", "cobalt", "mellow"}, {}, kWrong},
         WrongGuessCase{"LetterCaseCounts", {"cobalt", "Frisky", "mellow"}, {}, kWrong},
         WrongGuessCase{
             "TwoLettersInOneBox", {"cobalt", "frisky", "mellow"}, {{2, 6, "yy"}}, kWrong},
@@ -243,7 +243,7 @@ struct ResultCase {
 class RightGuess : public SecretWords, public ::testing::WithParamInterface<ResultCase> {};
 
 // The player's score is doubled and the scores compared as numbers.
-TEST_P(RightGuess, DoublesThePlayersScoreAndNamesTheWinner) {
+TEST_P(RightGuess, DoublesTheScoreAndNamesTheWinner) {
     const ResultCase& c = GetParam();
     TypeGuess("cobalt", "frisky", "mellow");
     game.YourScore.text = FromUtf8(c.yours);

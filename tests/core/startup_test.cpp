@@ -73,7 +73,7 @@ void PrintTo(const CentringCase& c, std::ostream* os) {
 class LevelChoiceCentring : public ::testing::TestWithParam<CentringCase> {};
 
 // Both are centred on the window's outer size at that moment, halves of odd sizes kept.
-TEST_P(LevelChoiceCentring, FrameAndRedBackdropShareTheWindowsCentre) {
+TEST_P(LevelChoiceCentring, FrameAndBackdropShareTheCentre) {
     const CentringCase& c = GetParam();
     FakePlatform fake;
     Worvane game(fake, "/nonexistent/worvane/Lexicon.txt");

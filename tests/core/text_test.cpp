@@ -20,7 +20,7 @@ struct RoundTripCase {
 
 class Utf8RoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
 
-TEST_P(Utf8RoundTrip, EveryCharacterIsOneLetterAndComesBackByteForByte) {
+TEST_P(Utf8RoundTrip, OneLetterPerCharacterThereAndBack) {
     const RoundTripCase& c = GetParam();
     const Text text = FromUtf8(c.utf8);
     EXPECT_EQ(text.size(), c.letters);
@@ -56,7 +56,7 @@ struct MalformedCase {
 class MalformedUtf8 : public ::testing::TestWithParam<MalformedCase> {};
 
 // A bad byte becomes one replacement character and the text goes on after it.
-TEST_P(MalformedUtf8, EachBadByteBecomesAReplacementAndTheRestSurvives) {
+TEST_P(MalformedUtf8, EachBadByteIsOneReplacement) {
     const MalformedCase& c = GetParam();
     EXPECT_EQ(FromUtf8(c.bytes), c.expected) << c.name;
 }
@@ -68,9 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
                       "a\xFF"
                       "b",
                       U"a\uFFFDb"},
-        MalformedCase{"continuation byte without a lead", "\x80x", U"\uFFFDx"},
+        MalformedCase{"continuation without a lead", "\x80x", U"\uFFFDx"},
         MalformedCase{"sequence cut off by the end", "ab\xC3", U"ab\uFFFD"},
-        MalformedCase{"lead followed by a plain letter", "\xC3(", U"\uFFFD("},
+        MalformedCase{"lead before a plain letter", "\xC3(", U"\uFFFD("},
         MalformedCase{"overlong two-byte slash",
                       "\xC0\xAF"
                       "z",

@@ -73,7 +73,7 @@ void PrintTo(const UsedCase& c, std::ostream* os) {
 class WordPlayedByTheComputer : public MidGame, public ::testing::WithParamInterface<UsedCase> {};
 
 // Only entries 0 to 50 of the computer's record are looked at.
-TEST_P(WordPlayedByTheComputer, IsRefusedWhileAmongTheFirstFiftyEntries) {
+TEST_P(WordPlayedByTheComputer, IsRefusedAmongTheFirstFiftyEntries) {
     const UsedCase& c = GetParam();
     Lay(game.Text1, "lowest");
     game.UsedWords[static_cast<std::size_t>(c.entry)] = U"lowest";
@@ -114,7 +114,7 @@ struct ScoringCase {
 class AcceptedWord : public MidGame, public ::testing::WithParamInterface<ScoringCase> {};
 
 // 50 plus the bonus shown; the bonus then becomes 10 for every word in the list.
-TEST_P(AcceptedWord, ScoresListsReDealsAndHandsTheGoOver) {
+TEST_P(AcceptedWord, ScoresListsReDealsAndHandsOver) {
     const ScoringCase& c = GetParam();
     Lay(game.Text1, "lowest");
     game.YourScore.text = FromUtf8(c.score);
@@ -254,7 +254,7 @@ struct PassCase {
 class PassOrJumble : public MidGame, public ::testing::WithParamInterface<PassCase> {};
 
 // Pressed half-way through a lay-out: afterwards every rearranging control works again.
-TEST_P(PassOrJumble, EndsTheGoWithoutPointsAndFreesTheRearrangingControls) {
+TEST_P(PassOrJumble, ScoresNothingAndFreesRearranging) {
     const PassCase& c = GetParam();
     Lay(game.Text1, "fr____");
     Lay(game.Text2, "__isky");
@@ -308,7 +308,7 @@ class TrialExchange : public MidGame, public ::testing::WithParamInterface<Trial
 
 // Only exchanging the computer's box i with lilac box j spells lowest: the q at i must go, and
 // only lilac box j holds the letter it needs.
-TEST_P(TrialExchange, AWordReachableOnlyThroughOneExchangeIsPlayedThere) {
+TEST_P(TrialExchange, PlaysAWordOnlyOneExchangeMakes) {
     const TrialCase& c = GetParam();
     const std::string word = "lowest";
     std::string rack = word;
@@ -455,7 +455,7 @@ struct RedrawCase {
 class RandomExchange : public MidGame, public ::testing::WithParamInterface<RedrawCase> {};
 
 // Both boxes are drawn again, computer's first, for as long as their letters are equal.
-TEST_P(RandomExchange, NeverExchangesTwoEqualLetters) {
+TEST_P(RandomExchange, NeverSwapsTwoEqualLetters) {
     const RedrawCase& c = GetParam();
     Lay(game.MyLetters, c.rack);
     Lay(game.SwapLetters, c.panel);
@@ -481,7 +481,7 @@ INSTANTIATE_TEST_SUITE_P(Draws, RandomExchange,
                                         "cobxlt",
                                         "coayzw",
                                         "I have Swapped a Letter : a for the:-x"},
-                             RedrawCase{"ACapitalDiffersFromItsSmallLetter",
+                             RedrawCase{"ACapitalIsNotItsSmallLetter",
                                         "Cobalt",
                                         "cmello",
                                         {Box(1), Box(1)},
@@ -538,7 +538,7 @@ struct PathCase {
 
 class EveryWayATurnEnds : public MidGame, public ::testing::WithParamInterface<PathCase> {};
 
-TEST_P(EveryWayATurnEnds, LeavesTheLilacBoxesAndPlusEnabledAndYourGoShown) {
+TEST_P(EveryWayATurnEnds, LeavesLilacBoxesPlusAndYourGoOn) {
     const PathCase& c = GetParam();
     Lay(game.MyLetters, c.rack);
     Lay(game.SwapLetters, c.panel);

@@ -57,7 +57,7 @@ struct DrawCase {
 class RandomWord : public ::testing::TestWithParam<DrawCase> {};
 
 // r = floor(u * WordCount) + 1, the product formed in single precision.
-TEST_P(RandomWord, DrawsTheEntryThatTheNumberPoints) {
+TEST_P(RandomWord, DrawsWhereItPoints) {
     const DrawCase& c = GetParam();
     FakePlatform fake;
     WordListFolder folder;

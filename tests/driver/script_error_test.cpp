@@ -81,12 +81,12 @@ const ErrorCase kErrors[] = {
     {"Windows line ends", "show Frame1\r\nfrob\r\n", 2, "unknown command \"frob\""},
     {"deferred command never run", "show Frame1\ndefer show Frame1\nclick Option1 2\n", 2,
      "the deferred command never ran"},
-    {"first of several deferred commands never run", "defer var Level\ndefer var Level\n", 1,
+    {"first of several deferred never run", "defer var Level\ndefer var Level\n", 1,
      "the deferred command never ran"},
-    {"fault of a deferred command names the defer line",
+    {"a deferred fault names the defer line",
      "click Option1 1\ndefer show Frame1\ndefer click Nope\nclick Command1\n", 3,
      "unknown control \"Nope\""},
-    {"deferred fault after the set-up's events ran",
+    {"deferred fault after the set-up's events",
      "click Option1 1\ndefer frob\nclick Command1\nshow Worvane\n", 2, "unknown command \"frob\""},
 };
 
