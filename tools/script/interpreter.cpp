@@ -69,7 +69,14 @@ class Session {
         while (!deferred_.empty()) {
             const Command next = std::move(deferred_.front());
             deferred_.pop_front();
+            if (deferNesting_ == kMaxDeferNesting) {
+                line_ = next.line;
+                throw ScriptError("deferred commands nest more than " +
+                                  std::to_string(kMaxDeferNesting) + " deep");
+            }
+            ++deferNesting_;
             Execute(next);
+            --deferNesting_;
         }
     }
 
@@ -94,6 +101,9 @@ class Session {
     ScriptedPlatform platform_;
     Worvane game_;
     std::deque<Command> deferred_;
+    // Deferred commands running now, one inside the other; a fault ends the run, so it is not
+    // restored when one unwinds.
+    int deferNesting_ = 0;
     int& line_;
 };
 
