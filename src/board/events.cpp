@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "board/events.h"
 #include "state/worvane.h"
 
 namespace worvane {
@@ -45,6 +46,10 @@ const Route* RouteOf(const Control& control) {
 }
 
 }  // namespace
+
+bool HasClickHandler(const Control& control) {
+    return RouteOf(control) != nullptr;
+}
 
 void Worvane::Click(Control& control) {
     // What the toolkit does with any click, before the game hears of it.
