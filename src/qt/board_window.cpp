@@ -9,7 +9,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <algorithm>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "qt/control_widgets.h"
@@ -20,21 +20,12 @@ namespace worvane {
 
 namespace {
 
-// A control's place in twips from the window's corner, and the top-level frame it sits in.
-struct Placed {
-    const Control* top = nullptr;
-    double left = 0;
-    double y = 0;
-};
-
-Placed PlaceOf(const Control& control) {
-    Placed placed{&control, control.left, control.top};
-    for (const Control* c = control.container; c != nullptr; c = c->container) {
-        placed.top = c;
-        placed.left += c->left;
-        placed.y += c->top;
-    }
-    return placed;
+// The frame on the window that holds the control, or the control itself when it sits on the
+// window.
+const Control& TopLevelOf(const Control& control) {
+    const Control* top = &control;
+    while (top->container != nullptr) top = top->container;
+    return *top;
 }
 
 bool IsPressKey(int key) {
@@ -65,8 +56,8 @@ void BoardWindow::Build() {
     SetTabOrder();
 }
 
-// Tab follows the board as it reads: the left column of frames first, each frame top to bottom
-// and every row left to right.
+// Tab goes through the board's frames as they read, the left column first and each column top to
+// bottom; within a frame it follows the board's table, which runs row by row.
 void BoardWindow::SetTabOrder() {
     std::vector<const Control*> order;
     for (const Control& control : game_.board().Controls()) {
@@ -74,8 +65,8 @@ void BoardWindow::SetTabOrder() {
             order.push_back(&control);
     }
     auto key = [](const Control* c) {
-        const Placed p = PlaceOf(*c);
-        return std::make_tuple(p.top->left, p.top->top, p.y, p.left);
+        const Control& top = TopLevelOf(*c);
+        return std::make_pair(top.left, top.top);
     };
     std::stable_sort(order.begin(), order.end(),
                      [&](const Control* a, const Control* b) { return key(a) < key(b); });

@@ -57,6 +57,20 @@ class WithFocusRing : public Base {
     }
 };
 
+// At a fractional scale factor the list's contents round outward over its bottom border; a
+// pixel of room below them keeps the border in sight.
+class BoardList : public QListWidget {
+  public:
+    using QListWidget::QListWidget;
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override {
+        const qreal ratio = devicePixelRatioF();
+        setViewportMargins(0, 0, 0, ratio == static_cast<int>(ratio) ? 0 : 1);
+        QListWidget::resizeEvent(event);
+    }
+};
+
 using LetterBox = WithFocusRing<QLineEdit, QPalette::Text>;
 using BoardButton = WithFocusRing<QPushButton, QPalette::ButtonText>;
 using OptionButton = WithFocusRing<QRadioButton, QPalette::WindowText>;
@@ -89,10 +103,22 @@ class BoardFrame : public QGroupBox {
     }
 };
 
-// Every widget starts from the application's palette, so it takes no colour from the frame it
-// sits in; only what the board gives is set on top.
-void ApplyPalette(QWidget& widget, const Look& look, QPalette::ColorRole textRole) {
+// The application's palette with every colour marked as the widget's own, so the widget takes no
+// colour from the frame it sits in; only what the board gives is set on top.
+QPalette OwnPalette() {
     QPalette palette = QApplication::palette();
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = static_cast<QPalette::ColorGroup>(group);
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            palette.setBrush(g, r, palette.brush(g, r));
+        }
+    }
+    return palette;
+}
+
+void ApplyPalette(QWidget& widget, const Look& look, QPalette::ColorRole textRole) {
+    QPalette palette = OwnPalette();
     if (look.background) {
         palette.setColor(widget.backgroundRole(), ToQColor(*look.background));
         widget.setAutoFillBackground(true);
@@ -104,7 +130,7 @@ void ApplyPalette(QWidget& widget, const Look& look, QPalette::ColorRole textRol
 
 // A text box's colours, enabled and disabled, come from the board's readable-letter rule.
 void ApplyTextBoxPalette(QLineEdit& box, const Look& look) {
-    QPalette palette = QApplication::palette();
+    QPalette palette = OwnPalette();
     const BoxColours on = TextBoxColours(look, true);
     const BoxColours off = TextBoxColours(look, false);
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
@@ -166,7 +192,7 @@ QWidget* MakeWidget(const Control& control, QWidget* parent) {
         }
         case ControlKind::Button: {
             auto* button = new BoardButton(parent);
-            button->setPalette(QApplication::palette());
+            button->setPalette(OwnPalette());
             ApplyButtonColour(*button, look);
             return button;
         }
@@ -183,8 +209,8 @@ QWidget* MakeWidget(const Control& control, QWidget* parent) {
             return box;
         }
         case ControlKind::ListBox: {
-            auto* list = new QListWidget(parent);
-            list->setPalette(QApplication::palette());
+            auto* list = new BoardList(parent);
+            list->setPalette(OwnPalette());
             return list;
         }
         case ControlKind::Label: {
