@@ -31,7 +31,7 @@ void Worvane::DealLetters() {
         SwapLetters(i).enabled = true;
     }
     ComputerSwapCount = 0;
-    // A letter held from before the deal is no longer in the row: a later click would put it
+    // A letter held across a deal is not one of the eighteen dealt: a later click would put it
     // back as a nineteenth letter, so the deal lets go of it.
     HeldLetter.clear();
     HeldIndex = 0;

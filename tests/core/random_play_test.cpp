@@ -73,7 +73,7 @@ class RandomPlayer {
         Control& c = *reachable[Pick(reachable.size())];
         if (c.kind == ControlKind::TextBox && !c.look.locked) {
             static const std::vector<Text> typed = {U"", U"a", U"e", U"s", U"t", U"ab", U" "};
-            c.text = typed[Pick(typed.size())];
+            game_->Type(c, typed[Pick(typed.size())]);
         } else {
             // The question the handler may ask is answered through onMessage; prime one answer
             // so the first question of a handler finds it.

@@ -40,7 +40,7 @@ bool ProcessHasEnded(long pid) {
 #endif
 
 // A test that crashes leaves its folder behind; the next run removes the folders of processes
-// that no longer exist, so crashed runs do not pile up in the temporary folder.
+// that have ended, so crashed runs do not pile up in the temporary folder.
 void RemoveFoldersOfEndedRuns(const std::filesystem::path& base) {
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(base, ec)) {

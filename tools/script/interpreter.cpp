@@ -161,11 +161,8 @@ void Session::Type(const Command& c) {
         throw ScriptError(box.DisplayName() + " is not a text box");
     if (box.look.locked)
         throw ScriptError(box.DisplayName() + " is locked: the player cannot type into it");
-    if (!Board::Reachable(box)) {
+    if (!game_.Type(box, FromUtf8(c.words[3])))
         Print(IgnoredLine(box));
-        return;
-    }
-    box.text = FromUtf8(c.words[3]);
 }
 
 void Session::Set(const Command& c) {
@@ -174,11 +171,8 @@ void Session::Set(const Command& c) {
     const std::string& value = c.words[2];
     if (value != "0" && value != "1")
         throw ScriptError("set Check1 takes 0 or 1, not " + Shown(value));
-    if (!Board::Reachable(game_.Check1)) {
+    if (!game_.SetChecked(game_.Check1, value == "1"))
         Print(IgnoredLine(game_.Check1));
-        return;
-    }
-    game_.Check1.checked = value == "1";
 }
 
 void Session::AnswerCommand(const Command& c) {
