@@ -52,6 +52,14 @@ bool HasClickHandler(const Control& control) {
     return RouteOf(control) != nullptr;
 }
 
+bool IgnoresClicksNow(const Control& control) {
+    if (control.name == "Text2")
+        return control.text.empty();
+    if (control.name == "Word1" || control.name == "Word2" || control.name == "Word3")
+        return !control.text.empty();
+    return false;
+}
+
 void Worvane::Click(Control& control) {
     // What the toolkit does with any click, before the game hears of it.
     if (control.kind == ControlKind::OptionButton) {

@@ -7,4 +7,8 @@ namespace worvane {
 
 bool HasClickHandler(const Control& control);
 
+// Whether the control's handler, as the board stands, ignores a click outright: a lay-out box
+// whose letter has gone down, a secret letter already shown. The keyboard passes these by.
+bool IgnoresClicksNow(const Control& control);
+
 }  // namespace worvane

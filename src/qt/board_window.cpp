@@ -20,14 +20,6 @@ namespace worvane {
 
 namespace {
 
-// The frame on the window that holds the control, or the control itself when it sits on the
-// window.
-const Control& TopLevelOf(const Control& control) {
-    const Control* top = &control;
-    while (top->container != nullptr) top = top->container;
-    return *top;
-}
-
 bool IsPressKey(int key) {
     return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
 }
@@ -57,22 +49,74 @@ void BoardWindow::Build() {
 }
 
 // Tab goes through the board's frames as they read, the left column first and each column top to
-// bottom; within a frame it follows the board's table, which runs row by row.
+// bottom; within a frame it follows the board's table, which runs row by row, and takes a frame
+// inside it where the table has it, so the lay-out row comes before the letters below it.
 void BoardWindow::SetTabOrder() {
-    std::vector<const Control*> order;
+    std::unordered_map<const Control*, int> row;
+    for (const Control& control : game_.board().Controls()) {
+        row.emplace(&control, static_cast<int>(row.size()));
+    }
+    struct Place {
+        double left = 0, top = 0;
+        std::vector<int> rows;  // the table rows from the frame on the window down to the control
+        auto operator<=>(const Place&) const = default;
+    };
+    auto placeOf = [&](const Control* c) {
+        Place place;
+        for (; c->container != nullptr; c = c->container)
+            place.rows.insert(place.rows.begin(), row.at(c));
+        place.left = c->left;
+        place.top = c->top;
+        return place;
+    };
+    tabOrder_.clear();
     for (const Control& control : game_.board().Controls()) {
         if (widgets_.at(&control)->focusPolicy() & Qt::TabFocus)
-            order.push_back(&control);
+            tabOrder_.push_back(&control);
     }
-    auto key = [](const Control* c) {
-        const Control& top = TopLevelOf(*c);
-        return std::make_pair(top.left, top.top);
-    };
-    std::stable_sort(order.begin(), order.end(),
-                     [&](const Control* a, const Control* b) { return key(a) < key(b); });
-    for (std::size_t i = 1; i < order.size(); ++i) {
-        QWidget::setTabOrder(widgets_.at(order[i - 1]), widgets_.at(order[i]));
+    std::stable_sort(tabOrder_.begin(), tabOrder_.end(),
+                     [&](const Control* a, const Control* b) { return placeOf(a) < placeOf(b); });
+    for (std::size_t i = 1; i < tabOrder_.size(); ++i) {
+        QWidget::setTabOrder(widgets_.at(tabOrder_[i - 1]), widgets_.at(tabOrder_[i]));
     }
+}
+
+bool BoardWindow::TakesFocusNow(const Control& control) const {
+    const QWidget& widget = *widgets_.at(&control);
+    return widget.isVisible() && widget.isEnabled() && (widget.focusPolicy() & Qt::TabFocus);
+}
+
+const Control* BoardWindow::FocusedControl() const {
+    const auto found = controlOf_.find(focusWidget());
+    return found == controlOf_.end() ? nullptr : found->second;
+}
+
+// A control that a click has disabled, hidden or made idle hands the focus to the first control
+// Tab reaches in the nearest frame around it that still has one, or else on the whole board;
+// a control that can still be pressed keeps it, even where the toolkit moved it on meanwhile.
+void BoardWindow::SettleFocus(const Control* before) {
+    const Control* target = nullptr;
+    if (before != nullptr && TakesFocusNow(*before)) {
+        target = before;
+    } else if (before != nullptr || FocusedControl() == nullptr ||
+               !TakesFocusNow(*FocusedControl())) {
+        const Control* frame = before != nullptr ? before->container : nullptr;
+        for (;; frame = frame->container) {
+            for (const Control* c : tabOrder_) {
+                bool inside = frame == nullptr;
+                for (const Control* up = c->container; !inside && up != nullptr; up = up->container)
+                    inside = up == frame;
+                if (inside && TakesFocusNow(*c)) {
+                    target = c;
+                    break;
+                }
+            }
+            if (target != nullptr || frame == nullptr)
+                break;
+        }
+    }
+    if (target != nullptr && focusWidget() != widgets_.at(target))
+        widgets_.at(target)->setFocus(Qt::OtherFocusReason);
 }
 
 void BoardWindow::Connect(Control& control, QWidget& widget) {
@@ -132,8 +176,10 @@ bool BoardWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void BoardWindow::Clicked(Control& control) {
+    const Control* before = FocusedControl();
     game_.Click(control);
     Redraw();
+    SettleFocus(before);
 }
 
 QWidget* BoardWindow::WidgetOf(const Control& control) const {

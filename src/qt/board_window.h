@@ -4,6 +4,7 @@
 #include <QMargins>
 #include <QWidget>
 #include <unordered_map>
+#include <vector>
 
 #include "qt/twips.h"
 #include "state/worvane.h"
@@ -36,12 +37,16 @@ class BoardWindow : public QWidget {
     void SetTabOrder();
     void Connect(Control& control, QWidget& widget);
     void Clicked(Control& control);
+    bool TakesFocusNow(const Control& control) const;
+    const Control* FocusedControl() const;
+    void SettleFocus(const Control* before);
     TwipScale Scale() const;
     void ApplyWindowSize();
 
     Worvane& game_;
     std::unordered_map<const Control*, QWidget*> widgets_;
     std::unordered_map<const QObject*, Control*> controlOf_;
+    std::vector<const Control*> tabOrder_;
     bool applyingSize_ = false;
     QMargins expectedFrame_;
 };

@@ -10,6 +10,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
+#include <algorithm>
 
 #include "board/board_look.h"
 #include "board/control_names.h"
@@ -33,15 +36,32 @@ QFont ToQFont(const Font& font) {
     return q;
 }
 
-// A ring inside the widget's edge in its text colour, which stands out from its background on
-// every control of the board, so the keyboard focus shows wherever it is.
-void PaintFocusRing(QWidget& widget, QPalette::ColorRole textRole) {
-    if (!widget.hasFocus())
-        return;
-    QPainter painter(&widget);
-    QPen pen(widget.palette().color(textRole), 2, Qt::DashLine);
-    painter.setPen(pen);
-    painter.drawRect(QRectF(widget.rect()).adjusted(2, 2, -2, -2));
+// A dashed ring in the text colour, which stands out from its background on every control of
+// the board, so the keyboard focus shows wherever it is.
+void PaintFocusRing(QWidget& surface, const QRectF& ring, const QColor& colour) {
+    QPainter painter(&surface);
+    painter.setPen(QPen(colour, 2, Qt::DashLine));
+    painter.drawRect(ring);
+}
+
+// Where the ring goes: inside the edge of a box or button; round the caption of an option button
+// or the check box, which are only a line high, so the ring crosses neither caption nor mark.
+QRectF FocusRingOf(QWidget& widget) {
+    QStyleOption option;
+    option.initFrom(&widget);
+    const QStyle::SubElement caption = qobject_cast<QRadioButton*>(&widget) != nullptr
+                                           ? QStyle::SE_RadioButtonContents
+                                           : QStyle::SE_CheckBoxContents;
+    if (qobject_cast<QAbstractButton*>(&widget) != nullptr &&
+        qobject_cast<QPushButton*>(&widget) == nullptr) {
+        const QRect text = widget.style()->subElementRect(caption, &option, &widget);
+        const int width =
+            widget.fontMetrics().horizontalAdvance(static_cast<QAbstractButton&>(widget).text());
+        const int left = std::max(0, text.left() - 3);
+        const int right = std::min(widget.width(), text.left() + width + 3);
+        return QRectF(left, 0, right - left, widget.height()).adjusted(1, 1, -1, -1);
+    }
+    return QRectF(widget.rect()).adjusted(2, 2, -2, -2);
 }
 
 // A widget of kind Base that draws the focus ring over itself.
@@ -53,7 +73,8 @@ class WithFocusRing : public Base {
   protected:
     void paintEvent(QPaintEvent* event) override {
         Base::paintEvent(event);
-        PaintFocusRing(*this, textRole);
+        if (this->hasFocus())
+            PaintFocusRing(*this, FocusRingOf(*this), this->palette().color(textRole));
     }
 };
 
@@ -68,6 +89,22 @@ class BoardList : public QListWidget {
         const qreal ratio = devicePixelRatioF();
         setViewportMargins(0, 0, 0, ratio == static_cast<int>(ratio) ? 0 : 1);
         QListWidget::resizeEvent(event);
+    }
+    // The list draws on its viewport, so the focus ring goes there.
+    void paintEvent(QPaintEvent* event) override {
+        QListWidget::paintEvent(event);
+        if (hasFocus()) {
+            PaintFocusRing(*viewport(), QRectF(viewport()->rect()).adjusted(2, 2, -2, -2),
+                           palette().color(QPalette::Text));
+        }
+    }
+    void focusInEvent(QFocusEvent* event) override {
+        QListWidget::focusInEvent(event);
+        viewport()->update();
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        QListWidget::focusOutEvent(event);
+        viewport()->update();
     }
 };
 
@@ -139,6 +176,16 @@ void ApplyTextBoxPalette(QLineEdit& box, const Look& look) {
     }
     palette.setColor(QPalette::Disabled, QPalette::Base, ToQColor(off.background));
     palette.setColor(QPalette::Disabled, QPalette::Text, ToQColor(off.letter));
+    // A letter the player cannot type over is never shown selected: the focus takes the whole
+    // text, and a highlight would hide the box's colour and the letter's.
+    if (look.locked) {
+        for (int g = 0; g < QPalette::NColorGroups; ++g) {
+            const auto group = static_cast<QPalette::ColorGroup>(g);
+            palette.setColor(group, QPalette::Highlight, palette.color(group, QPalette::Base));
+            palette.setColor(group, QPalette::HighlightedText,
+                             palette.color(group, QPalette::Text));
+        }
+    }
     box.setPalette(palette);
 }
 
@@ -172,6 +219,16 @@ Qt::FocusPolicy FocusPolicyOf(const Control& control) {
             return Qt::NoFocus;
     }
     return Qt::NoFocus;
+}
+
+// What Tab reaches as the board stands: not a control whose click the game ignores just now,
+// nor an empty list, which has nothing to show.
+Qt::FocusPolicy FocusPolicyNow(const Control& control) {
+    if (IgnoresClicksNow(control))
+        return Qt::NoFocus;
+    if (control.kind == ControlKind::ListBox && control.items.empty())
+        return Qt::NoFocus;
+    return FocusPolicyOf(control);
 }
 
 QWidget* MakeWidget(const Control& control, QWidget* parent) {
@@ -301,6 +358,8 @@ void ShowControl(const Control& control, QWidget& widget, const TwipScale& scale
         widget.setGeometry(place);
     if (widget.testAttribute(Qt::WA_Disabled) == control.enabled)
         widget.setEnabled(control.enabled);
+    if (const Qt::FocusPolicy policy = FocusPolicyNow(control); widget.focusPolicy() != policy)
+        widget.setFocusPolicy(policy);
     if (widget.isHidden() == control.visible)
         widget.setVisible(control.visible);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "board/events.h"
 #include "board_snapshot.h"
 #include "fake_platform.h"
 #include "game_view.h"
@@ -98,6 +99,64 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedTyping{"Button", [](Worvane& g) -> Control& { return g.Command3; }, [](Worvane&) {}},
         RefusedTyping{"Label", [](Worvane& g) -> Control& { return g.Label5; }, [](Worvane&) {}}),
     NameOf);
+
+struct ClickCase {
+    std::string name;
+    Control& (*target)(Worvane&);
+    void (*arrange)(Worvane&);
+    bool ignored;
+};
+
+void PrintTo(const ClickCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::string ClickCaseName(const ::testing::TestParamInfo<ClickCase>& info) {
+    return info.param.name;
+}
+
+class ClickIgnored : public Input, public ::testing::WithParamInterface<ClickCase> {};
+
+// What the keyboard is told it may pass by is exactly what the handler ignores: a click there
+// changes nothing and says nothing; a click on the others does something.
+TEST_P(ClickIgnored, MatchesWhatTheHandlerDoes) {
+    GetParam().arrange(game);
+    Control& target = GetParam().target(game);
+    EXPECT_EQ(IgnoresClicksNow(target), GetParam().ignored);
+
+    const BoardSnapshot before(game.board());
+    game.Click(target);
+    const bool somethingHappened =
+        !before.ChangedIn(game.board()).empty() || !fake.messages.empty();
+    EXPECT_EQ(somethingHappened, !GetParam().ignored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Input, ClickIgnored,
+    ::testing::Values(
+        ClickCase{"EmptyLayOutBox", [](Worvane& g) -> Control& { return g.Text2(3); },
+                  [](Worvane&) {}, true},
+        ClickCase{"LayOutBoxWithALetter", [](Worvane& g) -> Control& { return g.Text2(3); },
+                  [](Worvane& g) {
+                      test::Lay(g.Text1, "stream");
+                      g.Command9_Click();
+                  },
+                  false},
+        ClickCase{"LayOutBoxWhoseLetterWentDown", [](Worvane& g) -> Control& { return g.Text2(3); },
+                  [](Worvane& g) {
+                      test::Lay(g.Text1, "stream");
+                      g.Command9_Click();
+                      g.Text2_Click(3);
+                  },
+                  true},
+        ClickCase{"ShownSecretLetter", [](Worvane& g) -> Control& { return g.Word2(4); },
+                  [](Worvane& g) { g.Word2(4).text = U"q"; }, true},
+        // With no points to buy it, the hidden letter still answers with a message.
+        ClickCase{"HiddenSecretLetter", [](Worvane& g) -> Control& { return g.Word3(2); },
+                  [](Worvane&) {}, false},
+        ClickCase{"YellowBox", [](Worvane& g) -> Control& { return g.Text1(2); },
+                  [](Worvane& g) { test::Lay(g.Text1, "stream"); }, false}),
+    ClickCaseName);
 
 TEST_F(Input, SettingTheCheckBoxTakesTheNewStateAndSettingItAgainChangesNothing) {
     ASSERT_FALSE(game.Check1.checked);

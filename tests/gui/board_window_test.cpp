@@ -353,13 +353,14 @@ TEST_F(BoardWindowTest, TheWindowShowsTheGamesIcon) {
     EXPECT_EQ(image.pixelColor(12, 12), QColor(255, 255, 0));
 }
 
-// The controls a click reaches, as the keyboard should find them.
+// The controls a click reaches and does something on, as the keyboard should find them.
 std::set<const Control*> ClickableNow(const Worvane& game) {
     std::set<const Control*> clickable;
     for (const Control& c : game.board().Controls()) {
-        const bool takesClicks = HasClickHandler(c) || c.kind == ControlKind::OptionButton ||
+        const bool takesClicks = (HasClickHandler(c) && !IgnoresClicksNow(c)) ||
+                                 c.kind == ControlKind::OptionButton ||
                                  c.kind == ControlKind::CheckBox ||
-                                 c.kind == ControlKind::ListBox ||
+                                 (c.kind == ControlKind::ListBox && !c.items.empty()) ||
                                  (c.kind == ControlKind::TextBox && !c.look.locked);
         if (takesClicks && Board::Reachable(c))
             clickable.insert(&c);
