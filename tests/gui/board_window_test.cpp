@@ -17,11 +17,13 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <ostream>
 #include <set>
 
 #include "board/board_look.h"
 #include "board/control_names.h"
 #include "board/events.h"
+#include "game_view.h"
 #include "qt/board_window.h"
 #include "qt/qt_platform.h"
 #include "qt/qt_text.h"
@@ -427,9 +429,134 @@ TEST_F(KeyboardTest, TabReachesWhatAClickReachesAndSpaceAndReturnPressIt) {
     EXPECT_FALSE(game_->SwapLetters(4).enabled);
 }
 
+// The lay-out row reads before the letters below it, and as each letter goes down the focus goes
+// to the first one left, then back to "Lay Out Word": six presses of Space lay the row out as
+// it stood.
+TEST_F(KeyboardTest, LayingOutAWordTakesTheFocusThroughTheLayOutRow) {
+    window_->activateWindow();
+    QApplication::processEvents();
+    TabTo(game_->Option1(2));
+    Key(Qt::Key_Space);
+    TabTo(game_->Command1);
+    Key(Qt::Key_Return);
+    const std::string row = test::Row(game_->Text1);
+    TabTo(game_->Command9);
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(Focused(), &game_->Text1(1)) << "the lay-out row is empty and passed by";
+
+    TabTo(game_->Command9);
+    Key(Qt::Key_Space);
+    EXPECT_EQ(Focused(), &game_->Text2(1));
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(Focused(), &game_->Text2(2));
+    Key(Qt::Key_Backtab);
+    for (int placed = 1; placed <= 6; ++placed) {
+        SCOPED_TRACE(placed);
+        EXPECT_EQ(Focused(), &game_->Text2(placed));
+        Key(Qt::Key_Space);
+    }
+    EXPECT_EQ(test::Row(game_->Text1), row);
+    EXPECT_EQ(Focused(), &game_->Command9);
+}
+
+struct FocusCase {
+    const char* name;
+    void (*press)(KeyboardTest&, Worvane&);
+    Control& (*expected)(Worvane&);
+};
+
+void PrintTo(const FocusCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FocusSettles : public KeyboardTest, public ::testing::WithParamInterface<FocusCase> {
+  public:
+    void Press(const Control& control) {
+        TabTo(control);
+        Key(Qt::Key_Space);
+    }
+};
+
+// The pressed control is disabled or hidden by its own press; the focus stays on the board,
+// in the frame around it where that frame still has a control to press.
+TEST_P(FocusSettles, InTheNearestFrameThatStillHasAControlToPress) {
+    window_->activateWindow();
+    QApplication::processEvents();
+    GetParam().press(*this, *game_);
+    EXPECT_EQ(Focused(), &GetParam().expected(*game_));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keyboard, FocusSettles,
+    ::testing::Values(FocusCase{"OkStartsTheGame",
+                                [](KeyboardTest& t, Worvane& g) {
+                                    static_cast<FocusSettles&>(t).Press(g.Option1(2));
+                                    static_cast<FocusSettles&>(t).Press(g.Command1);
+                                },
+                                [](Worvane& g) -> Control& { return g.Command9; }},
+                      FocusCase{"LayOutWord",
+                                [](KeyboardTest& t, Worvane& g) {
+                                    static_cast<FocusSettles&>(t).Press(g.Option1(2));
+                                    static_cast<FocusSettles&>(t).Press(g.Command1);
+                                    static_cast<FocusSettles&>(t).Press(g.Command9);
+                                },
+                                [](Worvane& g) -> Control& { return g.Text2(1); }},
+                      FocusCase{"ExchangeWithTheSwapPanel",
+                                [](KeyboardTest& t, Worvane& g) {
+                                    static_cast<FocusSettles&>(t).Press(g.Option1(2));
+                                    static_cast<FocusSettles&>(t).Press(g.Command1);
+                                    static_cast<FocusSettles&>(t).Press(g.Text1(3));
+                                    static_cast<FocusSettles&>(t).Press(g.SwapLetters(5));
+                                },
+                                [](Worvane& g) -> Control& { return g.Command9; }},
+                      FocusCase{"Plus",
+                                [](KeyboardTest& t, Worvane& g) {
+                                    static_cast<FocusSettles&>(t).Press(g.Option1(2));
+                                    static_cast<FocusSettles&>(t).Press(g.Command1);
+                                    static_cast<FocusSettles&>(t).Press(g.Command16);
+                                },
+                                [](Worvane& g) -> Control& { return g.Command9; }},
+                      FocusCase{"BuyingALetterMovesToTheFirstHiddenOne",
+                                [](KeyboardTest& t, Worvane& g) {
+                                    static_cast<FocusSettles&>(t).Press(g.Option1(2));
+                                    static_cast<FocusSettles&>(t).Press(g.Command1);
+                                    g.YourScore.text = U"100";
+                                    static_cast<FocusSettles&>(t).Press(g.Word2(3));
+                                },
+                                [](Worvane& g) -> Control& { return g.Word1(2); }}),
+    [](const ::testing::TestParamInfo<FocusCase>& info) { return std::string(info.param.name); });
+
+// A letter box takes the focus with its whole text selected; a locked one never shows it.
+TEST_F(StartedGameTest, LockedLettersNeverShowSelected) {
+    const QColor highlight = QApplication::palette().color(QPalette::Active, QPalette::Highlight);
+    auto highlighted = [&](QWidget& widget) {
+        const QImage image = widget.grab().toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y) == highlight;
+        }
+        return count;
+    };
+    window_->activateWindow();
+    QApplication::processEvents();
+    for (const Control* c : {&game_->Text1(2), &game_->SwapLetters(3), &game_->Word1(1)}) {
+        auto& box = *qobject_cast<QLineEdit*>(Widget(*c));
+        box.setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(box.hasSelectedText()) << c->DisplayName();
+        EXPECT_EQ(highlighted(box), 0) << c->DisplayName();
+    }
+    // A guess box, which the player types over, shows its selection as any text box does.
+    auto& guess = *qobject_cast<QLineEdit*>(Widget(game_->Text6(1)));
+    guess.setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(guess.hasSelectedText());
+    EXPECT_GT(highlighted(guess), 0);
+}
+
 TEST_F(StartedGameTest, TheFocusShowsOnEveryKindOfBox) {
+    game_->List1.items = {U"castle"};
+    window_->Redraw();
     for (const Control* c : {&game_->Text1(1), &game_->SwapLetters(2), &game_->Word1(2),
-                             &game_->Command6, &game_->Check1}) {
+                             &game_->Command6, &game_->Check1, &game_->List1}) {
         QWidget& widget = *Widget(*c);
         const QImage before = widget.grab().toImage();
         widget.setFocus(Qt::TabFocusReason);
