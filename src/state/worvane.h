@@ -9,13 +9,15 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <vector>
+#include <memory>
 
 #include "base/text.h"
 #include "board/board.h"
 #include "port/platform.h"
 
 namespace worvane {
+
+class LexiconFile;
 
 // The game counts in 16 bits; the limits below keep every counter inside that range.
 using Integer = std::int16_t;
@@ -167,7 +169,7 @@ class Worvane {
     void Command7_Click();
     void Command10_Click();
 
-    // The message the game shows when the word list is missing or unreadable.
+    // The message the game shows when the word list is missing.
     Text MissingLexiconMessage() const;
     // The message for a word list that cannot give three words with different first letters.
     Text TooFewFirstLettersMessage() const;
@@ -190,9 +192,10 @@ class Worvane {
     // game and empties the guess rows.
     void EndOfGame(bool clearBoard);
 
-    // The entries of the word list as the set-up read them; the set-up's draws and candidate
-    // passes all see these, in file order.
-    std::vector<Text> setupEntries_;
+    // The word list and its last read: the set-up reads it once for its count, its draws and
+    // its candidate passes, and "Submit Word" looks a word up in it as it is on disk.
+    LexiconFile& Lexicon();
+    std::shared_ptr<LexiconFile> lexicon_;
 };
 
 }  // namespace worvane

@@ -1,12 +1,13 @@
 // submit.cpp: "Submit Word" offers the yellow row as a word and hands the go to the computer.
 #include "state/worvane.h"
 #include "wordlist/lexicon_file.h"
+#include "wordlist/lexicon_messages.h"
 
 namespace worvane {
 
 namespace {
 
-// The player's check looks at the first fifty words the computer played, as it always has.
+// The player's check looks at the first fifty words the computer played.
 constexpr std::size_t kWordsCheckedForThePlayer = 50;
 
 }  // namespace
@@ -34,15 +35,10 @@ void Worvane::Command3_Click() {
 
     bool found = false;
     try {
-        for (const Text& entry : ReadLexicon(lexiconPath_, kMaxEntries)) {
-            if (entry == word) {
-                found = true;
-                break;
-            }
-        }
-    } catch (const LexiconError&) {
+        found = Lexicon().Contains(word);
+    } catch (const LexiconError& error) {
         // Without the word list no word can be judged; the player keeps the go.
-        MsgBox(MissingLexiconMessage());
+        MsgBox(LexiconErrorMessage(lexiconPath_, error));
         Label5.visible = true;
         return;
     }

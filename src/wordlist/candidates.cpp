@@ -1,5 +1,6 @@
 // candidates.cpp: the computer's vocabulary, every entry that can be spelt from the secret letters.
-#include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "state/worvane.h"
 #include "wordlist/lexicon_file.h"
@@ -11,36 +12,101 @@ namespace {
 constexpr std::size_t kPoolLength = 18;
 constexpr std::size_t kKeyLength = 6;
 
-// True when each of the first six letters of entry can be matched to a different letter of the
-// pool; a letter that the entry needs twice must be in the pool twice.
-bool CanSpell(const Text& entry, const Text& pool) {
-    Text work = pool.substr(0, kPoolLength);
-    for (std::size_t k = 0; k < kKeyLength; ++k) {
-        if (k >= entry.size())
-            return false;  // an entry shorter than six letters never matches
-        const auto m = work.find(entry[k]);
-        if (m == Text::npos)
-            return false;
-        work[m] = U'*';
+// The first eighteen secret letters, counted, so that each entry is tested against counts
+// instead of a fresh copy of the pool. A matched letter of the pool turns into the marker "*",
+// so a "*" in an entry can take the place of any letter matched before it as well as of a "*"
+// in the pool.
+class LetterPool {
+  public:
+    explicit LetterPool(const Text& letters) {
+        for (std::size_t m = 0; m < letters.size() && m < kPoolLength; ++m) {
+            const char32_t c = letters[m];
+            if (c == U'*') {
+                ++stars_;
+            } else if (c < ascii_.size()) {
+                ++ascii_[c];
+            } else {
+                std::size_t w = 0;
+                while (w < wideSize_ && wide_[w] != c) ++w;
+                if (w == wideSize_) {
+                    wide_[w] = c;
+                    ++wideSize_;
+                }
+                ++wideCount_[w];
+            }
+        }
     }
-    return true;
-}
+
+    // True when each of the first six letters of the entry can be matched to a different letter
+    // of the pool; a letter that the entry needs twice must be in the pool twice.
+    bool CanSpell(std::string_view bytes, Encoding encoding) {
+        // Six letters take at least six bytes in either encoding.
+        if (bytes.size() < kKeyLength)
+            return false;
+        std::array<std::uint8_t*, kKeyLength> taken{};
+        std::size_t matched = 0;
+        bool spelt = true;
+        std::size_t i = 0;
+        for (std::size_t k = 0; k < kKeyLength; ++k) {
+            if (i >= bytes.size()) {
+                spelt = false;  // an entry shorter than six letters never matches
+                break;
+            }
+            const char32_t c = NextLetter(bytes, i, encoding);
+            if (c == U'*') {
+                if (stars_ + matched == 0) {
+                    spelt = false;
+                    break;
+                }
+                continue;  // the marker it takes is put back as a marker
+            }
+            std::uint8_t* count = CountOf(c);
+            if (count == nullptr || *count == 0) {
+                spelt = false;
+                break;
+            }
+            --*count;
+            taken[matched++] = count;
+        }
+        for (std::size_t t = 0; t < matched; ++t) ++*taken[t];
+        return spelt;
+    }
+
+  private:
+    std::uint8_t* CountOf(char32_t c) {
+        if (c < ascii_.size())
+            return &ascii_[c];
+        for (std::size_t w = 0; w < wideSize_; ++w) {
+            if (wide_[w] == c)
+                return &wideCount_[w];
+        }
+        return nullptr;
+    }
+
+    std::array<std::uint8_t, 128> ascii_{};
+    std::array<char32_t, kPoolLength> wide_{};
+    std::array<std::uint8_t, kPoolLength> wideCount_{};
+    std::size_t wideSize_ = 0;
+    std::size_t stars_ = 0;
+};
 
 }  // namespace
 
 void Worvane::BuildCandidateList() {
-    const Text pool = HiddenWords[1] + HiddenWords[2] + HiddenWords[3];
-    if (static_cast<std::size_t>(WordCount) > setupEntries_.size()) {
-        throw LexiconError("the word list has fewer entries than counted");
+    LetterPool pool(HiddenWords[1] + HiddenWords[2] + HiddenWords[3]);
+    const LexiconEntries& entries = Lexicon().Last();
+    if (static_cast<std::size_t>(WordCount) > entries.size()) {
+        throw LexiconError(LexiconError::Cause::PastTheEnd,
+                           "the word list has fewer entries than counted");
     }
     for (int j = 1; j <= WordCount; ++j) {
-        const Text& w = setupEntries_[static_cast<std::size_t>(j - 1)];
-        if (!CanSpell(w, pool))
+        const auto entry = static_cast<std::size_t>(j - 1);
+        if (!pool.CanSpell(entries.Bytes(entry), entries.encoding()))
             continue;
         // The list has room for kMaxCandidates; later matches are dropped.
         if (CandidateCount >= kMaxCandidates)
             continue;
-        Candidates[static_cast<std::size_t>(CandidateCount)] = w;
+        entries.EntryInto(entry, Candidates[static_cast<std::size_t>(CandidateCount)]);
         ++CandidateCount;
     }
 }

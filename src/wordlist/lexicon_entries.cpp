@@ -1,0 +1,235 @@
+// lexicon_entries.cpp: the entry rule, applied as the bytes arrive, and looking a word up.
+#include "wordlist/lexicon_entries.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <limits>
+
+namespace worvane {
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
+}
+
+bool IsSeparator(char c) {
+    return c == '\n' || c == '\r' || c == ',';
+}
+
+// Bytes equal to c flagged in the top bit of their lane. Only the lowest flag is sure to be a
+// match, which is all the search below uses.
+std::uint64_t LanesEqual(std::uint64_t word, char c) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    constexpr std::uint64_t kHighs = 0x8080808080808080ull;
+    const std::uint64_t x = word ^ (kOnes * static_cast<unsigned char>(c));
+    return (x - kOnes) & ~x & kHighs;
+}
+
+// The first line end or comma from p on, or end. Eight bytes at a time, since a line the game
+// cannot use may be gigabytes long and has to be passed over all the same.
+const char* FindSeparator(const char* p, const char* end) {
+    if constexpr (std::endian::native == std::endian::little) {
+        while (end - p >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, sizeof word);
+            const std::uint64_t found =
+                LanesEqual(word, '\n') | LanesEqual(word, '\r') | LanesEqual(word, ',');
+            if (found != 0)
+                return p + std::countr_zero(found) / 8;
+            p += 8;
+        }
+    }
+    while (p < end && !IsSeparator(*p)) ++p;
+    return p;
+}
+
+std::uint64_t Hash(std::string_view bytes) {
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ bytes.size();
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + i, sizeof word);
+        h = (h ^ word) * 0xFF51AFD7ED558CCDull;
+        h ^= h >> 32;
+    }
+    std::uint64_t tail = 0;
+    std::memcpy(&tail, bytes.data() + i, bytes.size() - i);
+    h = (h ^ tail) * 0xC4CEB9FE1A85EC53ull;
+    return h ^ (h >> 29);
+}
+
+}  // namespace
+
+Text LexiconEntries::Entry(std::size_t i) const {
+    Text out;
+    EntryInto(i, out);
+    return out;
+}
+
+void LexiconEntries::EntryInto(std::size_t i, Text& out) const {
+    DecodeInto(Bytes(i), encoding_, out);
+}
+
+void LexiconEntries::Clear() {
+    bytes_.clear();
+    spans_.clear();
+    slots_.clear();
+    encoding_ = Encoding::Utf8;
+}
+
+void LexiconEntries::BuildIndex() {
+    const std::size_t size = std::bit_ceil(std::max<std::size_t>(16, 2 * spans_.size()));
+    slots_.assign(size, 0);
+    const std::size_t mask = size - 1;
+    for (std::size_t i = 0; i < spans_.size(); ++i) {
+        std::size_t slot = Hash(Bytes(i)) & mask;
+        while (slots_[slot] != 0) slot = (slot + 1) & mask;
+        slots_[slot] = static_cast<std::uint32_t>(i + 1);
+    }
+}
+
+bool LexiconEntries::Contains(std::u32string_view word) const {
+    std::string bytes;
+    if (!EncodeInto(word, encoding_, bytes))
+        return false;
+    if (slots_.empty()) {
+        return std::any_of(spans_.begin(), spans_.end(), [&](const Span& span) {
+            return span.length == bytes.size() &&
+                   std::memcmp(bytes_.data() + span.offset, bytes.data(), bytes.size()) == 0;
+        });
+    }
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t slot = Hash(bytes) & mask; slots_[slot] != 0; slot = (slot + 1) & mask) {
+        if (Bytes(slots_[slot] - 1) == bytes)
+            return true;
+    }
+    return false;
+}
+
+EntryReader::EntryReader(LexiconEntries& into, EntryLimits limits)
+    : out_(into), limits_(limits), budget_(limits.maxEntryBytes + 2) {
+    // Entries are found by 32-bit offsets; no limit may let the kept bytes outgrow them.
+    const std::size_t fits = std::numeric_limits<std::uint32_t>::max() / (budget_ + 1);
+    limits_.maxEntries = std::min(limits_.maxEntries, fits);
+    out_.Clear();
+}
+
+void EntryReader::Expect(std::uint64_t fileBytes) {
+    const std::uint64_t entries = std::min<std::uint64_t>(fileBytes / 2 + 1, limits_.maxEntries);
+    out_.spans_.reserve(static_cast<std::size_t>(entries));
+    out_.bytes_.reserve(static_cast<std::size_t>(std::min(fileBytes, entries * budget_)));
+}
+
+bool EntryReader::Feed(std::string_view bytes) {
+    if (out_.spans_.size() >= limits_.maxEntries)
+        return false;
+    // A byte-order mark may arrive split over several pieces; bytes that turn out not to be one
+    // are read as the start of the first entry.
+    while (atStart_ && !bytes.empty()) {
+        if (bytes.front() != kByteOrderMark[startBytes_.size()]) {
+            atStart_ = false;
+            const std::string held = std::move(startBytes_);
+            if (!Feed(held))
+                return false;
+            break;
+        }
+        startBytes_.push_back(bytes.front());
+        bytes.remove_prefix(1);
+        if (startBytes_.size() == kByteOrderMark.size()) {
+            atStart_ = false;
+            startBytes_.clear();
+        }
+    }
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    while (p < end) {
+        const char* separator = FindSeparator(p, end);
+        Piece(std::string_view(p, static_cast<std::size_t>(separator - p)));
+        if (separator == end)
+            break;
+        EndEntry();
+        if (out_.spans_.size() >= limits_.maxEntries)
+            return false;
+        p = separator + 1;
+    }
+    return true;
+}
+
+void EntryReader::Finish() {
+    if (atStart_) {
+        atStart_ = false;
+        const std::string held = std::move(startBytes_);
+        Feed(held);
+    }
+    if (out_.spans_.size() < limits_.maxEntries)
+        EndEntry();
+    out_.encoding_ = utf8_ ? Encoding::Utf8 : Encoding::Windows1252;
+}
+
+// A run of bytes inside one entry. Only the first budget_ bytes from the entry's first non-blank
+// are kept: blanks beyond them may still turn out to be trailing ones, anything else makes the
+// entry too long to keep.
+void EntryReader::Piece(std::string_view piece) {
+    if (!inEntry_) {
+        std::size_t first = 0;
+        while (first < piece.size() && IsBlank(piece[first])) ++first;
+        if (first == piece.size())
+            return;
+        piece.remove_prefix(first);
+        inEntry_ = true;
+        tooLong_ = false;
+        entryStart_ = out_.bytes_.size();
+        rawLength_ = 0;
+        contentLength_ = 0;
+    }
+    if (tooLong_)
+        return;
+    std::size_t last = piece.size();
+    while (last > 0 && IsBlank(piece[last - 1])) --last;
+    if (last > 0) {
+        if (rawLength_ + last > budget_) {
+            tooLong_ = true;
+            out_.bytes_.resize(entryStart_);
+            return;
+        }
+        contentLength_ = rawLength_ + last;
+    }
+    const std::size_t room = rawLength_ < budget_ ? budget_ - rawLength_ : 0;
+    out_.bytes_.append(piece.data(), std::min(piece.size(), room));
+    rawLength_ += piece.size();
+}
+
+void EntryReader::EndEntry() {
+    if (!inEntry_)
+        return;
+    inEntry_ = false;
+    std::size_t offset = entryStart_;
+    std::size_t length = contentLength_;
+    if (!tooLong_ && length >= 2 && out_.bytes_[offset] == '"' &&
+        out_.bytes_[offset + length - 1] == '"') {
+        ++offset;
+        length -= 2;
+    }
+    if (tooLong_ || length == 0 || length > limits_.maxEntryBytes) {
+        out_.bytes_.resize(entryStart_);
+        return;
+    }
+    out_.bytes_.resize(offset + length);
+    out_.spans_.push_back({static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(length)});
+    if (utf8_ && !IsUtf8(out_.Bytes(out_.spans_.size() - 1)))
+        utf8_ = false;
+}
+
+LexiconEntries SplitEntries(std::string_view bytes, EntryLimits limits) {
+    LexiconEntries entries;
+    EntryReader reader(entries, limits);
+    reader.Feed(bytes);
+    reader.Finish();
+    return entries;
+}
+
+}  // namespace worvane
