@@ -1,0 +1,57 @@
+// bench_main.cpp: runs every registered benchmark, then prints how much faster the game's code
+// is than the literal algorithm for each case.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::string_view kGame = "/game";
+constexpr std::string_view kLiteral = "/literal";
+
+// Prints the usual table, then one line per case that has both a game and a literal run.
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.error_occurred)
+                continue;
+            // Seconds, whatever unit each benchmark reports in.
+            seconds_[run.benchmark_name()] =
+                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        }
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        for (const auto& [name, game] : seconds_) {
+            if (!name.ends_with(kGame))
+                continue;
+            const std::string base = name.substr(0, name.size() - kGame.size());
+            const auto literal = seconds_.find(base + std::string(kLiteral));
+            if (literal == seconds_.end() || game <= 0)
+                continue;
+            std::printf("ratio %-40s literal / game = %10.1f  (game %.3f us, literal %.3f us)\n",
+                        base.c_str(), literal->second / game, game * 1e6, literal->second * 1e6);
+        }
+    }
+
+  private:
+    std::map<std::string, double> seconds_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

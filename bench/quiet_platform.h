@@ -1,0 +1,27 @@
+// quiet_platform.h: a Platform for the benchmarks that answers every box at once and draws from
+// the game's own random source.
+#pragma once
+
+#include <stdexcept>
+
+#include "port/platform.h"
+#include "port/random_source.h"
+
+namespace worvane::bench {
+
+class QuietPlatform : public Platform {
+  public:
+    Answer MessageBox(const Text&, Buttons buttons, const Text&) override {
+        return buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
+    }
+    void DoEvents() override {}
+    [[noreturn]] void EndProgram() override { throw std::runtime_error("the program ended"); }
+    double Random() override { return random_.Next(); }
+    void Reseed(double seed) override { random_.Reseed(seed); }
+    double SecondsSinceMidnight() override { return 0; }
+
+  private:
+    RandomSource random_;
+};
+
+}  // namespace worvane::bench
