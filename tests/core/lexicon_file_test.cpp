@@ -2,19 +2,26 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <fstream>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "game_view.h"
+#include "settled_file.h"
 #include "word_list_folder.h"
 #include "wordlist/fixed_path.h"
 #include "wordlist/lexicon_entries.h"
 #include "wordlist/lexicon_file.h"
 
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
 namespace worvane {
 namespace {
 
+using test::SettleFile;
 using test::U8;
 using test::WordListFolder;
 
@@ -176,6 +183,10 @@ struct LongEntryCase {
     std::vector<std::string> entries;
 };
 
+void PrintTo(const LongEntryCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class TooLongEntry : public ::testing::TestWithParam<LongEntryCase> {};
 
 // With room for six bytes: a longer line is no entry, whatever blanks and quotes surround it.
@@ -308,6 +319,114 @@ TEST(ReadLexicon, AnEmptyFileHasNoEntries) {
     LexiconEntries entries;
     ReadLexicon(folder.LexiconPath(), entries);
     EXPECT_TRUE(entries.empty());
+}
+
+#ifndef _WIN32
+// Only where permissions bind: the super-user reads the file all the same.
+TEST(ReadLexicon, AFileWithoutReadPermissionCannotBeRead) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "permissions do not stop the super-user";
+    WordListFolder folder;
+    folder.Write({"cobalt"});
+    std::filesystem::permissions(folder.LexiconPath(), std::filesystem::perms::none);
+    LexiconEntries entries;
+    try {
+        ReadLexicon(folder.LexiconPath(), entries);
+        ADD_FAILURE() << "read without permission";
+    } catch (const LexiconError& error) {
+        EXPECT_EQ(error.cause(), LexiconError::Cause::Unreadable);
+        EXPECT_EQ(error.reason(), std::generic_category().message(EACCES));
+    }
+    std::filesystem::permissions(folder.LexiconPath(), std::filesystem::perms::owner_all);
+}
+#endif
+
+class LastRead : public ::testing::Test {
+  protected:
+    WordListFolder folder;
+    LexiconFile file{folder.LexiconPath()};
+
+    void SetUp() override {
+        folder.WriteBytes("cobalt\nfrisky\n");
+        SettleFile(folder.LexiconPath(), 0);
+        ASSERT_TRUE(file.Contains(U"frisky"));
+        ASSERT_EQ(file.Reads(), 1u);
+    }
+};
+
+TEST_F(LastRead, AnUnchangedFileIsNotReadAgain) {
+    EXPECT_TRUE(file.Contains(U"cobalt"));
+    EXPECT_TRUE(file.Contains(U"frisky"));
+    EXPECT_FALSE(file.Contains(U"mellow"));
+    EXPECT_FALSE(file.Contains(U"Cobalt"));
+    EXPECT_EQ(file.Reads(), 1u);
+}
+
+struct ChangeCase {
+    const char* name;
+    void (*change)(const WordListFolder&);
+};
+
+void PrintTo(const ChangeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ChangedFile : public LastRead, public ::testing::WithParamInterface<ChangeCase> {};
+
+// Any change of size, time or file is read afresh, and the look-up after it answers from that
+// read again.
+TEST_P(ChangedFile, IsReadAgainAndItsNewEntriesAnswer) {
+    GetParam().change(folder);
+    EXPECT_TRUE(file.Contains(U"mellow"));
+    EXPECT_FALSE(file.Contains(U"frisky"));
+    EXPECT_EQ(file.Reads(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ChangedFile,
+    ::testing::Values(
+        ChangeCase{"SameSizeNewTime",
+                   [](const WordListFolder& f) {
+                       f.WriteBytes("cobalt\nmellow\n");
+                       SettleFile(f.LexiconPath(), 5);
+                   }},
+        ChangeCase{"NewSizeSameTime",
+                   [](const WordListFolder& f) {
+                       const auto time = std::filesystem::last_write_time(f.LexiconPath());
+                       f.WriteBytes("cobalt\nmellow\nlowest\n");
+                       std::filesystem::last_write_time(f.LexiconPath(), time);
+                   }},
+        // Another file put in its place, with the same size and time: only its identity differs.
+        ChangeCase{"AnotherFileSameSizeAndTime",
+                   [](const WordListFolder& f) {
+                       const auto other = f.Folder() / "other.txt";
+                       std::ofstream(other, std::ios::binary) << "cobalt\nmellow\n";
+                       std::filesystem::last_write_time(
+                           other, std::filesystem::last_write_time(f.LexiconPath()));
+                       std::filesystem::rename(other, f.LexiconPath());
+                   }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Written a moment ago: a second change within the clock's resolution would leave the same
+// stamp, so such a file is read for every look-up.
+TEST_F(LastRead, AFileJustWrittenIsReadForEveryLookUp) {
+    folder.WriteBytes("cobalt\nmellow\n");
+    EXPECT_TRUE(file.Contains(U"mellow"));
+    EXPECT_TRUE(file.Contains(U"mellow"));
+    EXPECT_EQ(file.Reads(), 3u);
+}
+
+TEST_F(LastRead, ARemovedFileIsMissingAndNotAnsweredFromTheLastRead) {
+    std::filesystem::remove(folder.LexiconPath());
+    try {
+        file.Contains(U"frisky");
+        ADD_FAILURE() << "answered without the file";
+    } catch (const LexiconError& error) {
+        EXPECT_EQ(error.cause(), LexiconError::Cause::Missing);
+    }
+    EXPECT_TRUE(file.Last().empty()) << "a failed read keeps nothing";
+    folder.WriteBytes("frisky\n");
+    EXPECT_TRUE(file.Contains(U"frisky"));
 }
 
 #ifndef _WIN32
