@@ -12,8 +12,17 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+// Entries kept as a run keep the separators and blanks between them, up to this many bytes.
+constexpr std::ptrdiff_t kLongestGap = 8;
+
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\v' || c == '\f';
+}
+
+bool IsAscii(std::string_view bytes) {
+    unsigned char any = 0;
+    for (char c : bytes) any |= static_cast<unsigned char>(c);
+    return any < 0x80;
 }
 
 bool IsSeparator(char c) {
@@ -113,7 +122,8 @@ bool LexiconEntries::Contains(std::u32string_view word) const {
 EntryReader::EntryReader(LexiconEntries& into, EntryLimits limits)
     : out_(into), limits_(limits), budget_(limits.maxEntryBytes + 2) {
     // Entries are found by 32-bit offsets; no limit may let the kept bytes outgrow them.
-    const std::size_t fits = std::numeric_limits<std::uint32_t>::max() / (budget_ + 1);
+    const std::size_t fits =
+        std::numeric_limits<std::uint32_t>::max() / (budget_ + kLongestGap);
     limits_.maxEntries = std::min(limits_.maxEntries, fits);
     out_.Clear();
 }
@@ -121,7 +131,8 @@ EntryReader::EntryReader(LexiconEntries& into, EntryLimits limits)
 void EntryReader::Expect(std::uint64_t fileBytes) {
     const std::uint64_t entries = std::min<std::uint64_t>(fileBytes / 2 + 1, limits_.maxEntries);
     out_.spans_.reserve(static_cast<std::size_t>(entries));
-    out_.bytes_.reserve(static_cast<std::size_t>(std::min(fileBytes, entries * budget_)));
+    out_.bytes_.reserve(
+        static_cast<std::size_t>(std::min(fileBytes, entries * (budget_ + kLongestGap))));
 }
 
 bool EntryReader::Feed(std::string_view bytes) {
@@ -146,17 +157,68 @@ bool EntryReader::Feed(std::string_view bytes) {
     }
     const char* p = bytes.data();
     const char* const end = p + bytes.size();
+    // Most entries lie whole within the bytes at hand and follow each other with a line end or
+    // two between them. Such a run is kept as it stands, separators and all, by one copy once
+    // it ends; only an entry cut by the end of the bytes goes through Piece and EndEntry.
+    const bool ascii = IsAscii(bytes);
+    std::string& kept = out_.bytes_;
+    std::vector<LexiconEntries::Span>& spans = out_.spans_;
+    const char* runFrom = nullptr;  // the run's first byte, not yet copied
+    const char* runTo = nullptr;    // one past its last entry
+    const auto flush = [&] {
+        if (runFrom != nullptr)
+            kept.append(runFrom, static_cast<std::size_t>(runTo - runFrom));
+        runFrom = nullptr;
+    };
+    bool more = true;
     while (p < end) {
         const char* separator = FindSeparator(p, end);
-        Piece(std::string_view(p, static_cast<std::size_t>(separator - p)));
-        if (separator == end)
+        if (separator == end || inEntry_) {
+            flush();
+            Piece(std::string_view(p, static_cast<std::size_t>(separator - p)));
+            if (separator == end)
+                break;
+            EndEntry();
+        } else {
+            const char* first = p;
+            const char* last = separator;
+            while (first < last && IsBlank(*first)) ++first;
+            while (last > first && IsBlank(last[-1])) --last;
+            if (last - first >= 2 && *first == '"' && last[-1] == '"') {
+                ++first;
+                --last;
+            }
+            const auto length = static_cast<std::size_t>(last - first);
+            if (length != 0 && length <= limits_.maxEntryBytes) {
+                if (runFrom != nullptr && first - runTo > kLongestGap)
+                    flush();
+                if (runFrom == nullptr) {
+                    runFrom = first;
+                    runTo = first;
+                }
+                const std::size_t offset = kept.size() + static_cast<std::size_t>(first - runFrom);
+                spans.push_back(
+                    {static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(length)});
+                runTo = last;
+                if (!ascii && utf8_ && !IsUtf8(std::string_view(first, length)))
+                    utf8_ = false;
+            }
+        }
+        if (spans.size() >= limits_.maxEntries) {
+            more = false;
             break;
-        EndEntry();
-        if (out_.spans_.size() >= limits_.maxEntries)
-            return false;
+        }
         p = separator + 1;
     }
-    return true;
+    flush();
+    return more;
+}
+
+void EntryReader::Keep(std::size_t offset, std::string_view bytes) {
+    out_.spans_.push_back(
+        {static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(bytes.size())});
+    if (utf8_ && !IsAscii(bytes) && !IsUtf8(bytes))
+        utf8_ = false;
 }
 
 void EntryReader::Finish() {

@@ -76,6 +76,7 @@ class EntryReader {
   private:
     void Piece(std::string_view piece);
     void EndEntry();
+    void Keep(std::size_t offset, std::string_view bytes);
 
     LexiconEntries& out_;
     EntryLimits limits_;
