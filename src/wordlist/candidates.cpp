@@ -1,6 +1,7 @@
 // candidates.cpp: the computer's vocabulary, every entry that can be spelt from the secret letters.
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "state/worvane.h"
 #include "wordlist/lexicon_file.h"
@@ -43,7 +44,25 @@ class LetterPool {
         // Six letters take at least six bytes in either encoding.
         if (bytes.size() < kKeyLength)
             return false;
-        std::array<std::uint8_t*, kKeyLength> taken{};
+        std::array<unsigned char, kKeyLength> b;
+        std::memcpy(b.data(), bytes.data(), kKeyLength);
+        unsigned char high = 0;
+        bool star = false;
+        for (unsigned char c : b) {
+            high |= c;
+            star |= c == '*';
+        }
+        if (high < 0x80 && !star) {
+            // Six plain letters, the usual entry: all six counts are taken and given back
+            // without a branch on any of them, so the letters of one entry do not decide the
+            // path of the next. Counts are at most eighteen; one taken below zero shows in its
+            // sign.
+            int negative = 0;
+            for (unsigned char c : b) negative |= --ascii_[c];
+            for (unsigned char c : b) ++ascii_[c];
+            return negative >= 0;
+        }
+        std::array<std::int8_t*, kKeyLength> taken;
         std::size_t matched = 0;
         bool spelt = true;
         std::size_t i = 0;
@@ -52,7 +71,8 @@ class LetterPool {
                 spelt = false;  // an entry shorter than six letters never matches
                 break;
             }
-            const char32_t c = NextLetter(bytes, i, encoding);
+            const auto byte = static_cast<unsigned char>(bytes[i]);
+            const char32_t c = byte < 0x80 ? (++i, byte) : NextLetter(bytes, i, encoding);
             if (c == U'*') {
                 if (stars_ + matched == 0) {
                     spelt = false;
@@ -60,7 +80,7 @@ class LetterPool {
                 }
                 continue;  // the marker it takes is put back as a marker
             }
-            std::uint8_t* count = CountOf(c);
+            std::int8_t* count = CountOf(c);
             if (count == nullptr || *count == 0) {
                 spelt = false;
                 break;
@@ -73,7 +93,7 @@ class LetterPool {
     }
 
   private:
-    std::uint8_t* CountOf(char32_t c) {
+    std::int8_t* CountOf(char32_t c) {
         if (c < ascii_.size())
             return &ascii_[c];
         for (std::size_t w = 0; w < wideSize_; ++w) {
@@ -83,9 +103,9 @@ class LetterPool {
         return nullptr;
     }
 
-    std::array<std::uint8_t, 128> ascii_{};
+    std::array<std::int8_t, 128> ascii_{};
     std::array<char32_t, kPoolLength> wide_{};
-    std::array<std::uint8_t, kPoolLength> wideCount_{};
+    std::array<std::int8_t, kPoolLength> wideCount_{};
     std::size_t wideSize_ = 0;
     std::size_t stars_ = 0;
 };

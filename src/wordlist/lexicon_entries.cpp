@@ -122,8 +122,7 @@ bool LexiconEntries::Contains(std::u32string_view word) const {
 EntryReader::EntryReader(LexiconEntries& into, EntryLimits limits)
     : out_(into), limits_(limits), budget_(limits.maxEntryBytes + 2) {
     // Entries are found by 32-bit offsets; no limit may let the kept bytes outgrow them.
-    const std::size_t fits =
-        std::numeric_limits<std::uint32_t>::max() / (budget_ + kLongestGap);
+    const std::size_t fits = std::numeric_limits<std::uint32_t>::max() / (budget_ + kLongestGap);
     limits_.maxEntries = std::min(limits_.maxEntries, fits);
     out_.Clear();
 }
