@@ -83,9 +83,19 @@ char32_t NextLetter(std::string_view bytes, std::size_t& i, Encoding encoding) {
 }
 
 void DecodeInto(std::string_view bytes, Encoding encoding, Text& out) {
-    out.clear();
+    out.resize(bytes.size());
+    std::size_t letters = 0;
     std::size_t i = 0;
-    while (i < bytes.size()) out.push_back(NextLetter(bytes, i, encoding));
+    while (i < bytes.size()) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (byte < 0x80) {
+            out[letters++] = byte;
+            ++i;
+        } else {
+            out[letters++] = NextLetter(bytes, i, encoding);
+        }
+    }
+    out.resize(letters);
 }
 
 bool EncodeInto(std::u32string_view text, Encoding encoding, std::string& out) {

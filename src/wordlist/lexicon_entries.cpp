@@ -6,6 +6,10 @@
 #include <cstring>
 #include <limits>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace worvane {
 
 namespace {
@@ -20,9 +24,15 @@ bool IsBlank(char c) {
 }
 
 bool IsAscii(std::string_view bytes) {
-    unsigned char any = 0;
-    for (char c : bytes) any |= static_cast<unsigned char>(c);
-    return any < 0x80;
+    std::uint64_t any = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + i, sizeof word);
+        any |= word;
+    }
+    for (; i < bytes.size(); ++i) any |= static_cast<unsigned char>(bytes[i]);
+    return (any & 0x8080808080808080ull) == 0;
 }
 
 bool IsSeparator(char c) {
@@ -38,17 +48,44 @@ std::uint64_t LanesEqual(std::uint64_t word, char c) {
     return (x - kOnes) & ~x & kHighs;
 }
 
-// The first line end or comma from p on, or end. Eight bytes at a time, since a line the game
-// cannot use may be gigabytes long and has to be passed over all the same.
+// The first line end or comma from p on, or end. Sixteen or eight bytes at a time, since a line
+// the game cannot use may be gigabytes long and has to be passed over all the same.
 const char* FindSeparator(const char* p, const char* end) {
+#ifdef __SSE2__
+    const __m128i lineFeed = _mm_set1_epi8('\n');
+    const __m128i carriageReturn = _mm_set1_epi8('\r');
+    const __m128i comma = _mm_set1_epi8(',');
+    const auto hits = [&](const char* at) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        return _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(bytes, lineFeed), _mm_cmpeq_epi8(bytes, carriageReturn)),
+            _mm_cmpeq_epi8(bytes, comma));
+    };
+    // Long stretches without a separator go by 64 bytes to a test.
+    while (end - p >= 64 &&
+           _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(hits(p), hits(p + 16)),
+                                          _mm_or_si128(hits(p + 32), hits(p + 48)))) == 0) {
+        p += 64;
+    }
+    while (end - p >= 16) {
+        if (const int mask = _mm_movemask_epi8(hits(p)); mask != 0)
+            return p + std::countr_zero(static_cast<unsigned>(mask));
+        p += 16;
+    }
+#endif
     if constexpr (std::endian::native == std::endian::little) {
-        while (end - p >= 8) {
+        const auto found = [](const char* at) {
             std::uint64_t word;
-            std::memcpy(&word, p, sizeof word);
-            const std::uint64_t found =
-                LanesEqual(word, '\n') | LanesEqual(word, '\r') | LanesEqual(word, ',');
-            if (found != 0)
-                return p + std::countr_zero(found) / 8;
+            std::memcpy(&word, at, sizeof word);
+            return LanesEqual(word, '\n') | LanesEqual(word, '\r') | LanesEqual(word, ',');
+        };
+        // Long stretches without a separator go by 32 bytes to a test.
+        while (end - p >= 32 && (found(p) | found(p + 8) | found(p + 16) | found(p + 24)) == 0) {
+            p += 32;
+        }
+        while (end - p >= 8) {
+            if (const std::uint64_t lanes = found(p); lanes != 0)
+                return p + std::countr_zero(lanes) / 8;
             p += 8;
         }
     }
@@ -159,7 +196,6 @@ bool EntryReader::Feed(std::string_view bytes) {
     // Most entries lie whole within the bytes at hand and follow each other with a line end or
     // two between them. Such a run is kept as it stands, separators and all, by one copy once
     // it ends; only an entry cut by the end of the bytes goes through Piece and EndEntry.
-    const bool ascii = IsAscii(bytes);
     std::string& kept = out_.bytes_;
     std::vector<LexiconEntries::Span>& spans = out_.spans_;
     const char* runFrom = nullptr;  // the run's first byte, not yet copied
@@ -199,7 +235,8 @@ bool EntryReader::Feed(std::string_view bytes) {
                 spans.push_back(
                     {static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(length)});
                 runTo = last;
-                if (!ascii && utf8_ && !IsUtf8(std::string_view(first, length)))
+                const std::string_view entry(first, length);
+                if (utf8_ && !IsAscii(entry) && !IsUtf8(entry))
                     utf8_ = false;
             }
         }
