@@ -480,11 +480,6 @@ TEST_F(NewGame, MoreThan2000MatchesKeepTheFirst2000) {
 class LongWordList : public NewGame, public ::testing::WithParamInterface<int> {};
 
 // Only the first 32767 entries are the word list; any further ones are ignored without a word.
-//
-// Fails (crashes) at present: BuildCandidateList counts its entries with a 16-bit j that wraps
-// from 32767 to -32768 when WordCount is 32767, so the pass never ends and reads far outside the
-// entries (src/wordlist/candidates.cpp). Each test runs in its own process, so the crash fails
-// only this test.
 TEST_P(LongWordList, PlaysWithTheFirst32767Entries) {
     std::vector<std::string> lines(static_cast<std::size_t>(GetParam()), "xxxxxx");
     lines[0] = "almond";
