@@ -83,19 +83,24 @@ char32_t NextLetter(std::string_view bytes, std::size_t& i, Encoding encoding) {
 }
 
 void DecodeInto(std::string_view bytes, Encoding encoding, Text& out) {
+    // Plain pointers: a draw decodes an entry every time, and the set-up may draw millions.
     out.resize(bytes.size());
-    std::size_t letters = 0;
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const auto byte = static_cast<unsigned char>(bytes[i]);
+    char32_t* letter = out.data();
+    const char* const begin = bytes.data();
+    const char* p = begin;
+    const char* const end = p + bytes.size();
+    while (p < end) {
+        const auto byte = static_cast<unsigned char>(*p);
         if (byte < 0x80) {
-            out[letters++] = byte;
-            ++i;
+            *letter++ = byte;
+            ++p;
         } else {
-            out[letters++] = NextLetter(bytes, i, encoding);
+            std::size_t i = static_cast<std::size_t>(p - begin);
+            *letter++ = NextLetter(bytes, i, encoding);
+            p = begin + i;
         }
     }
-    out.resize(letters);
+    out.resize(static_cast<std::size_t>(letter - out.data()));
 }
 
 bool EncodeInto(std::u32string_view text, Encoding encoding, std::string& out) {
