@@ -14,6 +14,8 @@
 #include "base/text.h"
 #include "board/board.h"
 #include "port/platform.h"
+#include "state/anagram_key.h"
+#include "state/keyed_words.h"
 
 namespace worvane {
 
@@ -60,14 +62,16 @@ class Worvane {
     Integer HeldIndex = 0;
     Flag HoldingLetter = kFalse;
     Text LetterKey;
-    std::array<Text, kMaxUsedWords + 1> UsedWords{};  // from entry 1 on; entry 0 stays empty
+    // From entry 1 on; entry 0 stays empty. Indexed by word, so a search looks a word up at once.
+    KeyedWords<kMaxUsedWords + 1, WholeWord> UsedWords{};
     Text WordToCheck;
     Flag WordIsUsed = kFalse;
     Integer UsedWordCount = 0;
     Integer LayoutPos = 0;
     Flag ComputerFoundWord = kFalse;
     Integer ComputerSwapCount = 0;
-    std::array<Text, kMaxCandidates> Candidates{};
+    // Indexed by anagram key, so a search goes straight to the anagrams of the rack.
+    KeyedWords<kMaxCandidates, AnagramKey> Candidates{};
     Integer CandidateCount = 0;
 
     // The board's controls, bound by name.

@@ -1,12 +1,13 @@
 // submit.cpp: "Submit Word" offers the yellow row as a word and hands the go to the computer.
 #include "state/worvane.h"
+#include "turns/scoring.h"
 #include "wordlist/lexicon_file.h"
 
 namespace worvane {
 
 namespace {
 
-// The player's check looks at the first fifty words the computer played, as it always has.
+// The player's check looks only at the first fifty words the computer played.
 constexpr std::size_t kWordsCheckedForThePlayer = 50;
 
 }  // namespace
@@ -50,9 +51,9 @@ void Worvane::Command3_Click() {
     if (found) {
         MsgBox(U"Word Accepted");
         const long long bonus = LeadingNumber(Text9.text);
-        YourScore.text = Decimal(LeadingNumber(YourScore.text) + 50 + bonus);
+        YourScore.text = Decimal(LeadingNumber(YourScore.text) + kWordScore + bonus);
         List1.items.push_back(word);
-        Text9.text = Signed(10 * static_cast<long long>(List1.items.size()));
+        Text9.text = Signed(kBonusPerListedWord * static_cast<long long>(List1.items.size()));
         DealLetters();
         Command8_Click();
     } else {
