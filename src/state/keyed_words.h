@@ -22,7 +22,8 @@ namespace worvane {
 // A write through a non-const accessor leaves the index to be rebuilt at the next look-up, so the
 // row can be filled like a plain array; Set() keeps the index current, for writes during play. A
 // reference or pointer taken for writing must not be written through after a look-up.
-template <std::size_t N, Text (*Key)(const Text&)>
+// KeyOf::Of(word) gives a word's key, as a text or a view of one.
+template <std::size_t N, typename KeyOf>
 class KeyedWords {
   public:
     const Text& operator[](std::size_t i) const { return words_[i]; }
@@ -60,7 +61,7 @@ class KeyedWords {
 
     // Whether word stands in one of the entries 0 to last.
     bool Within(const Text& word, long long last) const {
-        for (const int p : FirstPositions(Key(word))) {
+        for (const int p : FirstPositions(KeyOf::Of(word))) {
             if (words_[static_cast<std::size_t>(p)] == word)
                 return p <= last;
         }
@@ -82,7 +83,7 @@ class KeyedWords {
             return;
         }
         words_[i] = word;
-        keys_[i] = Key(word);
+        keys_[i] = KeyOf::Of(word);
         std::vector<int>& firsts = index_[keys_[i]];
         const auto same = std::find_if(firsts.begin(), firsts.end(), [&](int p) {
             return p != at && words_[static_cast<std::size_t>(p)] == word;
@@ -99,7 +100,7 @@ class KeyedWords {
     void Reindex() const {
         index_.clear();
         for (std::size_t i = 0; i < N; ++i) {
-            keys_[i] = Key(words_[i]);
+            keys_[i] = KeyOf::Of(words_[i]);
             std::vector<int>& firsts = index_[keys_[i]];
             const bool seen = std::any_of(firsts.begin(), firsts.end(), [&](int p) {
                 return words_[static_cast<std::size_t>(p)] == words_[i];

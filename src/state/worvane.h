@@ -14,8 +14,8 @@
 #include "base/text.h"
 #include "board/board.h"
 #include "port/platform.h"
-#include "state/anagram_key.h"
 #include "state/keyed_words.h"
+#include "state/word_keys.h"
 
 namespace worvane {
 
@@ -63,7 +63,7 @@ class Worvane {
     Flag HoldingLetter = kFalse;
     Text LetterKey;
     // From entry 1 on; entry 0 stays empty. Indexed by word, so a search looks a word up at once.
-    KeyedWords<kMaxUsedWords + 1, WholeWord> UsedWords{};
+    KeyedWords<kMaxUsedWords + 1, ByWholeWord> UsedWords{};
     Text WordToCheck;
     Flag WordIsUsed = kFalse;
     Integer UsedWordCount = 0;
@@ -71,7 +71,7 @@ class Worvane {
     Flag ComputerFoundWord = kFalse;
     Integer ComputerSwapCount = 0;
     // Indexed by anagram key, so a search goes straight to the anagrams of the rack.
-    KeyedWords<kMaxCandidates, AnagramKey> Candidates{};
+    KeyedWords<kMaxCandidates, ByAnagramKey> Candidates{};
     Integer CandidateCount = 0;
 
     // The board's controls, bound by name.

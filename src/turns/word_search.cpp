@@ -10,7 +10,7 @@
 namespace worvane {
 
 void Worvane::SortLetters() {
-    LetterKey = AnagramKey(LetterKey);
+    SortIntoAnagramKey(LetterKey);
 }
 
 void Worvane::CheckWordUsed() {
