@@ -32,24 +32,34 @@ inline void SortLetters(Worvane& g) {
 }
 
 // The whole record from entry 0 to UsedWordCount, without stopping at a match.
-inline void CheckWordUsed(Worvane& g) {
-    g.WordIsUsed = kFalse;
+inline bool InUsedRecord(const Worvane& g, const Text& word) {
+    bool found = false;
     for (int k = 0; k <= g.UsedWordCount; ++k) {
-        if (std::as_const(g.UsedWords)[static_cast<std::size_t>(k)] == g.WordToCheck)
-            g.WordIsUsed = kTrue;
+        if (g.UsedWords[static_cast<std::size_t>(k)] == word)
+            found = true;
     }
+    return found;
+}
+
+inline void CheckWordUsed(Worvane& g) {
+    g.WordIsUsed = InUsedRecord(g, g.WordToCheck) ? kTrue : kFalse;
+}
+
+// How many candidates from the front of the list the level searches. Level is at least 1.
+inline int SearchRange(const Worvane& g) {
+    const int divisor = g.Level <= 1 ? g.Level : 2 * g.Level;
+    return static_cast<int>(std::nearbyint(static_cast<double>(g.CandidateCount) / divisor));
 }
 
 // The search without the playing: the position of the candidate the computer would play, or -1.
-// It leaves LetterKey, WordToCheck and WordIsUsed as the search does. Level is at least 1.
+// It leaves LetterKey, WordToCheck and WordIsUsed as the search does.
 inline int FindComputerWord(Worvane& g) {
     g.LetterKey.clear();
     for (int i = 1; i <= 6; ++i) g.LetterKey += g.MyLetters(i).text;
     SortLetters(g);
     const Text rackKey = g.LetterKey;
 
-    const int divisor = g.Level <= 1 ? g.Level : 2 * g.Level;
-    const int n = static_cast<int>(std::nearbyint(static_cast<double>(g.CandidateCount) / divisor));
+    const int n = SearchRange(g);
     for (int i = 1; i <= n; ++i) {
         const Text& w = std::as_const(g.Candidates)[static_cast<std::size_t>(i - 1)];
         g.LetterKey = w;

@@ -137,7 +137,7 @@ class Games {
         const Text letterKey = g.LetterKey;
         const Text wordToCheck = g.WordToCheck;
         const Flag wordIsUsed = g.WordIsUsed;
-        const int n = RangeOf(g);
+        const int n = literal::SearchRange(g);
         const int expected = literal::FindComputerWord(g);
         const Text expectedKey = std::exchange(g.LetterKey, letterKey);
         const Text expectedWord = std::exchange(g.WordToCheck, wordToCheck);
@@ -222,19 +222,6 @@ class Games {
             g.Level = static_cast<Integer>(1 + Pick(6));
     }
 
-    static int RangeOf(const Worvane& g) {
-        const int divisor = g.Level <= 1 ? g.Level : 2 * g.Level;
-        return static_cast<int>(std::nearbyint(static_cast<double>(g.CandidateCount) / divisor));
-    }
-
-    static bool Played(const Worvane& g, const Text& w) {
-        for (int k = 0; k <= g.UsedWordCount; ++k) {
-            if (std::as_const(g.UsedWords)[static_cast<std::size_t>(k)] == w)
-                return true;
-        }
-        return false;
-    }
-
     static Outcome Classify(const Worvane& g, int n, int played) {
         if (n == 0)
             return Outcome::EmptyRange;
@@ -253,7 +240,7 @@ class Games {
                 continue;
             }
             anagramInRange = true;
-            if ((played < 0 || i < played) && Played(g, w))
+            if ((played < 0 || i < played) && literal::InUsedRecord(g, w))
                 playedAnagramBefore = true;
         }
         if (played >= 0)
