@@ -24,7 +24,8 @@ int Worvane::SearchRange() const {
         return 0;
     // Half rounds to the even neighbour: 37.5 gives 38, 12.5 gives 12.
     const auto n = static_cast<int>(std::nearbyint(static_cast<double>(CandidateCount) / divisor));
-    return std::clamp(n, 0, std::min<int>(CandidateCount, kMaxCandidates));
+    // The range never reaches past the list, nor past the room it has.
+    return std::clamp(n, 0, std::clamp<int>(CandidateCount, 0, kMaxCandidates));
 }
 
 // The candidates are searched in list order for the first anagram of the rack that the computer
@@ -37,12 +38,14 @@ void Worvane::FindComputerWord() {
 
     const auto& candidates = std::as_const(Candidates);
     const int n = SearchRange();
+    const auto& used = std::as_const(UsedWords);
     for (const int p : candidates.FirstPositions(LetterKey)) {
         if (p >= n)
             break;
-        WordToCheck = candidates[static_cast<std::size_t>(p)];
-        CheckWordUsed();
-        if (WordIsUsed == kFalse) {
+        const Text& w = candidates[static_cast<std::size_t>(p)];
+        if (!used.Within(w, UsedWordCount)) {
+            WordToCheck = w;
+            WordIsUsed = kFalse;
             PlayComputerWord();
             return;
         }

@@ -342,14 +342,14 @@ const World kWorlds[] = {
      .searchesPerGame = 6,
      .alphabet = U"abcdefg",
      .letterSets = 5,
-     .minListed = 200,
-     .maxListed = 800,
+     .minListed = 50,
+     .maxListed = 300,
      .repeatedPasses = false,
      .maxUsed = 100,
      .oddShapes = false,
      .plainWrites = true,
-     .mustSee = {Outcome::Played, Outcome::PlayedPastAPlayedAnagram,
-                 Outcome::NoneAllAnagramsPlayed}},
+     .mustSee = {Outcome::Played, Outcome::PlayedPastAPlayedAnagram, Outcome::NoneAllAnagramsPlayed,
+                 Outcome::NoneAnagramOnlyPastTheRange}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Worlds, SearchAgainstLiteral, ::testing::ValuesIn(kWorlds),
