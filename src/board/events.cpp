@@ -1,6 +1,7 @@
-// events.cpp: which handler a click on each control reaches.
+// events.cpp: the player's input: which handler a click reaches, typing and the check box.
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "state/worvane.h"
 
@@ -66,6 +67,21 @@ void Worvane::Click(Control& control) {
     } else {
         (this->*route->plain)();
     }
+}
+
+bool Worvane::Type(Control& box, Text text) {
+    if (box.kind != ControlKind::TextBox || box.look.locked || !Board::Reachable(box))
+        return false;
+    box.text = std::move(text);
+    return true;
+}
+
+bool Worvane::SetChecked(Control& box, bool checked) {
+    if (box.kind != ControlKind::CheckBox || !Board::Reachable(box))
+        return false;
+    if (box.checked != checked)
+        Click(box);
+    return true;
 }
 
 }  // namespace worvane

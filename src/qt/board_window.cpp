@@ -38,11 +38,21 @@ void BoardWindow::Connect(Control& control, QWidget& widget) {
         // A text box's click comes from the mouse itself; QLineEdit has no clicked signal.
         box->installEventFilter(this);
         if (!control.look.locked) {
-            connect(box, &QLineEdit::textEdited, this,
-                    [&control](const QString& text) { control.text = FromQString(text); });
+            connect(box, &QLineEdit::textEdited, this, [this, &control](const QString& text) {
+                game_.Type(control, FromQString(text));
+            });
         }
     } else if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {
-        connect(button, &QAbstractButton::clicked, this, [this, &control] { Clicked(control); });
+        if (control.kind == ControlKind::CheckBox) {
+            // The box has already taken its new state; the game takes the same one.
+            connect(button, &QAbstractButton::clicked, this, [this, &control](bool checked) {
+                game_.SetChecked(control, checked);
+                Redraw();
+            });
+        } else {
+            connect(button, &QAbstractButton::clicked, this,
+                    [this, &control] { Clicked(control); });
+        }
     }
 }
 

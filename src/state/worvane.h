@@ -127,6 +127,14 @@ class Worvane {
     // what the toolkit itself does with a click (an option button becomes the chosen one, a
     // check box flips). Front ends only deliver clicks that can reach the control.
     void Click(Control& control);
+    // The player types into a text box: the typed text becomes the box's text, and no handler
+    // hears of it. Like a real toolkit, a locked box, one the player cannot reach and anything
+    // but a text box take no typing; false then, and nothing changes.
+    bool Type(Control& box, Text text);
+    // The player sets the check box: a change of state is a click on it; setting the state it
+    // already has is nothing. False, with nothing changed, for a check box the player cannot
+    // reach or a control that is not a check box.
+    bool SetChecked(Control& box, bool checked);
 
     // Start-up, level choice and window size (board/startup.cpp).
     void Form_Load();

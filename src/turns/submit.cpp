@@ -7,7 +7,8 @@ namespace worvane {
 
 namespace {
 
-// The player's check looks only at the first fifty words the computer played.
+// The player is refused a word the computer played only while it is among the computer's first
+// fifty words; the rest of its words are open to the player.
 constexpr std::size_t kWordsCheckedForThePlayer = 50;
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "game_view.h"
 #include "word_list_folder.h"
 #include "wordlist/fixed_path.h"
@@ -12,6 +13,7 @@
 namespace worvane {
 namespace {
 
+using test::PrintTo;
 using test::U8;
 using test::WordListFolder;
 

@@ -11,12 +11,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <optional>
 
 #include "qt/board_window.h"
 #include "qt/qt_platform.h"
 #include "qt/qt_text.h"
+#include "scratch_folder.h"
 #include "state/worvane.h"
+#include "word_list_folder.h"
 
 namespace worvane {
 namespace {
@@ -24,12 +26,8 @@ namespace {
 class BoardWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("worvane-gui-" + std::to_string(QCoreApplication::applicationPid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(folder_);
-        std::ofstream(folder_ / "Lexicon.txt") << "animal\nbridge\ncastle\ndinner\n";
-        game_ = std::make_unique<Worvane>(platform_, folder_ / "Lexicon.txt");
+        folder_.Write({"animal", "bridge", "castle", "dinner"});
+        game_ = std::make_unique<Worvane>(platform_, folder_.LexiconPath());
         window_ = std::make_unique<BoardWindow>(*game_);
         platform_.SetWindow(window_.get());
         game_->Form_Load();
@@ -40,7 +38,6 @@ class BoardWindowTest : public ::testing::Test {
     void TearDown() override {
         window_.reset();
         game_.reset();
-        std::filesystem::remove_all(folder_);
     }
 
     QWidget* Widget(const Control& control) const { return window_->WidgetOf(control); }
@@ -50,7 +47,7 @@ class BoardWindowTest : public ::testing::Test {
         QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
     }
 
-    std::filesystem::path folder_;
+    test::WordListFolder folder_;
     QtPlatform platform_;
     std::unique_ptr<Worvane> game_;
     std::unique_ptr<BoardWindow> window_;
@@ -186,7 +183,9 @@ TEST_F(BoardWindowTest, MessageBoxesAreModalIconlessAndShowTheBoardAsItIsNow) {
 // handler, so nothing after the click runs and the exit code is 0.
 TEST_F(BoardWindowTest, AMissingWordListIsToldAndTheProgramEndsAtOnce) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    std::filesystem::remove(folder_ / "Lexicon.txt");
+    // The child that runs the statement ends with _Exit, which removes no folder: the whole
+    // folder goes beforehand, in the child too.
+    std::filesystem::remove_all(folder_.Folder());
     EXPECT_EXIT(
         {
             QTimer answerer;
@@ -211,8 +210,17 @@ TEST_F(BoardWindowTest, AMissingWordListIsToldAndTheProgramEndsAtOnce) {
 }  // namespace worvane
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The one place that puts these tests on the offscreen platform: no display is needed,
+    // however they are started.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Without a runtime folder Qt makes one in the temporary folder and leaves it there. Death
+    // tests start this program again and find the variable already set.
+    std::optional<worvane::test::ScratchFolder> runtime;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        runtime.emplace();
+        std::filesystem::permissions(runtime->Path(), std::filesystem::perms::owner_all);
+        qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtime->Path().string()));
+    }
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
