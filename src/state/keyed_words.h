@@ -22,6 +22,7 @@ namespace worvane {
 // A write through a non-const accessor leaves the index to be rebuilt at the next look-up, so the
 // row can be filled like a plain array; Set() keeps the index current, for writes during play. A
 // reference or pointer taken for writing must not be written through after a look-up.
+//
 // KeyOf::Of(word) gives a word's key, as a text or a view of one.
 template <std::size_t N, typename KeyOf>
 class KeyedWords {
