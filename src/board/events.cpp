@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 
+#include "board/events.h"
 #include "state/worvane.h"
 
 namespace worvane {
@@ -46,6 +47,10 @@ const Route* RouteOf(const Control& control) {
 }
 
 }  // namespace
+
+bool HasClickHandler(const Control& control) {
+    return RouteOf(control) != nullptr;
+}
 
 void Worvane::Click(Control& control) {
     // What the toolkit does with any click, before the game hears of it.
