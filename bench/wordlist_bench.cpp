@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "state/worvane.h"
@@ -356,7 +358,9 @@ void BM_SetUpGame(benchmark::State& state) {
     LiteralSetUp literal;
     literal.Run(Lists().Path(), draws);
     if (game.CandidateCount != 300 || literal.CandidateCount != 300 ||
-        game.HiddenWords != literal.HiddenWords || game.Candidates != literal.Candidates)
+        game.HiddenWords != literal.HiddenWords ||
+        !std::equal(std::as_const(game.Candidates).begin(), std::as_const(game.Candidates).end(),
+                    literal.Candidates.begin()))
         state.SkipWithError("the set-up did not end as the literal one");
 }
 void BM_SetUpLiteral(benchmark::State& state) {

@@ -8,28 +8,43 @@ namespace worvane {
 
 namespace {
 
+// The caption or look of one member: the row's only one, or the member's own.
+template <typename Value>
+const Value* ForMember(const std::vector<Value>& values, std::size_t member) {
+    if (values.empty())
+        return nullptr;
+    return values.size() == 1 ? &values.front() : &values.at(member);
+}
+
 Control Member(const ControlSpec& row, int index, Control* container) {
+    const bool inArray = index != Control::kNoIndex;
+    const int fromFirst = inArray ? index - row.indices.first : 0;
+    const auto member = static_cast<std::size_t>(fromFirst);
     Control c;
     c.name = std::string(row.name);
     c.index = index;
     c.kind = row.kind;
     c.container = container;
-    c.look = row.look;
-    const int offset = index == Control::kNoIndex ? 0 : index - row.origin;
-    const int member = index == Control::kNoIndex ? 0 : index - row.first;
-    if (!row.captions.empty()) {
-        const auto& caption = row.captions.size() == 1
-                                  ? row.captions.front()
-                                  : row.captions.at(static_cast<std::size_t>(member));
-        c.text = FromUtf8(caption);
-    }
-    c.left = row.left + row.leftStep * offset;
-    c.top = row.top + row.topStep * offset;
+    if (const Look* look = ForMember(row.looks, member))
+        c.look = *look;
+    if (const std::string_view* caption = ForMember(row.captions, member))
+        c.text = FromUtf8(*caption);
+    c.left = row.left + row.leftStep * fromFirst;
+    c.top = row.top + row.topStep * fromFirst;
     c.width = row.width;
     c.height = row.height;
     c.visible = row.visible;
     c.enabled = row.enabled;
     return c;
+}
+
+// A list of more than one caption or look names every member, no more and no fewer.
+void CheckPerMember(const ControlSpec& row, std::size_t given, std::size_t members) {
+    if (given > 1 && given != members) {
+        throw std::logic_error("board table: " + std::string(row.name) + " has " +
+                               std::to_string(given) + " captions or looks for " +
+                               std::to_string(members) + " members");
+    }
 }
 
 }  // namespace
@@ -44,12 +59,17 @@ Board::Board() {
                                        " comes after " + std::string(row.name));
             }
         }
-        if (row.first == Control::kNoIndex) {
+        const bool single = row.indices.first == Control::kNoIndex;
+        const auto members =
+            single ? 1 : static_cast<std::size_t>(row.indices.last - row.indices.first + 1);
+        CheckPerMember(row, row.captions.size(), members);
+        CheckPerMember(row, row.looks.size(), members);
+        if (single) {
             controls_.push_back(Member(row, Control::kNoIndex, container));
-        } else {
-            for (int i = row.first; i <= row.last; ++i) {
-                controls_.push_back(Member(row, i, container));
-            }
+            continue;
+        }
+        for (int i = row.indices.first; i <= row.indices.last; ++i) {
+            controls_.push_back(Member(row, i, container));
         }
     }
 }

@@ -10,21 +10,27 @@
 
 namespace worvane {
 
-// One row of the board's table: a single control, or a run of members of a control array that
-// share their look. A member's position is left + leftStep * (index - origin), and the same for
-// top, so a row reads like the designer's formula.
+// The indices of a control array's members, first to last. The position formula counts from
+// the first: that member sits at the row's left and top, each next one a step further on.
+struct Indices {
+    int first = Control::kNoIndex;
+    int last = Control::kNoIndex;
+};
+
+// One row of the board's table: a single control, or a run of members of a control array. A
+// member's position is left + leftStep * (index - indices.first), and the same for top, so a
+// row reads like the designer's formula. Captions and looks are each either one for every
+// member or one per member in index order.
 struct ControlSpec {
     std::string_view name;
-    int first = Control::kNoIndex;  // index range; both kNoIndex for a single control
-    int last = Control::kNoIndex;
-    int origin = Control::kNoIndex;  // the index the position formula counts from
+    Indices indices;  // none for a single control
     ControlKind kind = ControlKind::Label;
-    std::string_view container;              // empty: the window
-    std::vector<std::string_view> captions;  // one for every member, or one per member in order
+    std::string_view container;  // empty: the window
+    std::vector<std::string_view> captions;
     double left = 0, leftStep = 0;
     double top = 0, topStep = 0;
     double width = 0, height = 0;
-    Look look;
+    std::vector<Look> looks;  // none: the toolkit's plain look
     bool visible = true;
     bool enabled = true;
 };

@@ -1,4 +1,6 @@
 // board_table.cpp: every control of the board window: kind, container, caption, place and look.
+#include <initializer_list>
+
 #include "board/board.h"
 
 namespace worvane {
@@ -32,462 +34,229 @@ Font ArialBlack() {
     return {"Arial Black", 14.25, false};
 }
 
-const Text kSwapTip = U"Click a yellow box, then a lilac box to swap.";
+// The properties a row may set, each named by its type, in any order, as a designer lists them.
+struct In {
+    std::string_view container;
+};
+struct Caption {
+    std::string_view text;
+};
+struct Captions {
+    Captions(std::initializer_list<std::string_view> each) : each(each) {}
+    std::vector<std::string_view> each;  // one per member, in index order
+};
+struct At {
+    double left = 0;
+    double top = 0;
+};
+struct StepRight {
+    double twips = 0;
+};
+struct StepDown {
+    double twips = 0;
+};
+struct Size {
+    double width = 0;
+    double height = 0;
+};
+struct Looks {
+    Looks(std::initializer_list<Look> each) : each(each) {}
+    std::vector<Look> each;  // one per member, in index order
+};
+struct Hidden {};
+struct Disabled {};
+constexpr Hidden kHidden;
+constexpr Disabled kDisabled;
 
-Look LetterBox(Colour background) {
-    return {.background = background, .font = Times(18), .locked = true, .centred = true};
+void Set(ControlSpec& row, Indices indices) {
+    row.indices = indices;
 }
-Look ScoreBox() {
-    return {.font = Baskerville(), .locked = true, .centred = true};
+void Set(ControlSpec& row, In in) {
+    row.container = in.container;
 }
-Look TimesButton(double points = 9.75) {
-    return {.font = Times(points)};
+void Set(ControlSpec& row, Caption caption) {
+    row.captions = {caption.text};
+}
+void Set(ControlSpec& row, const Captions& captions) {
+    row.captions = captions.each;
+}
+void Set(ControlSpec& row, At at) {
+    row.left = at.left;
+    row.top = at.top;
+}
+void Set(ControlSpec& row, StepRight step) {
+    row.leftStep = step.twips;
+}
+void Set(ControlSpec& row, StepDown step) {
+    row.topStep = step.twips;
+}
+void Set(ControlSpec& row, Size size) {
+    row.width = size.width;
+    row.height = size.height;
+}
+void Set(ControlSpec& row, const Look& look) {
+    row.looks = {look};
+}
+// A look that is only a font.
+void Set(ControlSpec& row, const Font& font) {
+    row.looks = {Look{.font = font}};
+}
+void Set(ControlSpec& row, const Looks& looks) {
+    row.looks = looks.each;
+}
+void Set(ControlSpec& row, Hidden) {
+    row.visible = false;
+}
+void Set(ControlSpec& row, Disabled) {
+    row.enabled = false;
 }
 
-Look WordCell(Colour background) {
-    return LetterBox(background);
-}
-
-Look GuessBox() {
-    return {.font = Times(12), .tooltip = U"Enter your guess in these boxes.", .centred = true};
+template <typename... Property>
+ControlSpec Row(std::string_view name, ControlKind kind, const Property&... properties) {
+    ControlSpec row;
+    row.name = name;
+    row.kind = kind;
+    (Set(row, properties), ...);
+    return row;
 }
 
 std::vector<ControlSpec> MakeTable() {
-    std::vector<ControlSpec> t;
-    auto single = [&t](ControlSpec s) { t.push_back(std::move(s)); };
-    auto array = [&t](ControlSpec s, int first, int last, int origin) {
-        s.first = first;
-        s.last = last;
-        s.origin = origin;
-        t.push_back(std::move(s));
+    const Text swapTip = U"Click a yellow box, then a lilac box to swap.";
+    auto letterBox = [](Colour background) {
+        return Look{.background = background, .font = Times(18), .locked = true, .centred = true};
     };
+    Look yellowBox = letterBox(kYellow);
+    yellowBox.tooltip = U"Click any two boxes to swap ";
+    Look lilacBox = letterBox(kLilac);
+    lilacBox.tooltip = swapTip;
+    // The swap box beside the yellow ones shows its letter in red.
+    Look besideLilacBox = lilacBox;
+    besideLilacBox.foreground = kRed;
+    // Cells 1 and 4 are the ones revealed free, in the stronger orange.
+    const Look freeCell = letterBox(kOrange);
+    const Look boughtCell = letterBox(kPeach);
+    const Looks wordCells{freeCell, boughtCell, boughtCell, freeCell, boughtCell, boughtCell};
+    const Look scoreBox{.font = Baskerville(), .locked = true, .centred = true};
+    const Look guessBox{
+        .font = Times(12), .tooltip = U"Enter your guess in these boxes.", .centred = true};
+    const Look smallPrint{.font = Times(8.25), .centred = true};
+    const Look levelButton{.background = kLevelBrown, .foreground = kWhite};
+    const Captions levels{"Level 1", "Level 2", "Level 3", "Level 4", "Level 5", "Level 6"};
+    const Look yourGo{
+        .background = kPaleYellow, .foreground = kRed, .font = Times(18), .centred = true};
+    const Look guessNumber{.font = Times(14.25), .centred = true};
 
-    // Top level, front to back.
-    single({.name = "Frame9",
-            .kind = K::Frame,
-            .captions = {"Bonus Score"},
-            .left = 7680,
-            .top = 0,
-            .width = 1935,
-            .height = 1695,
-            .look = {.font = Hobbit(8.25, false)},
-            .visible = false});
-    single({.name = "Frame1",
-            .kind = K::Frame,
-            .captions = {"Choose Level"},
-            .left = 7680,
-            .top = 3480,
-            .width = 2055,
-            .height = 3615,
-            .look = {.background = kLevelBrown, .foreground = kPeach, .font = Times(12)}});
-    single({.name = "Command2",
-            .kind = K::Button,
-            .left = 7560,
-            .top = 3360,
-            .width = 2295,
-            .height = 3975,
-            .look = {.background = kRedBorder}});
-    single({.name = "Frame3",
-            .kind = K::Frame,
-            .captions = {"Swap Letters"},
-            .left = 3960,
-            .top = 0,
-            .width = 3615,
-            .height = 1815,
-            .look = {.font = Hobbit(9.75, true), .tooltip = kSwapTip}});
-    single({.name = "Frame7",
-            .kind = K::Frame,
-            .captions = {"Used Words"},
-            .left = 7680,
-            .top = 1800,
-            .width = 1935,
-            .height = 5055,
-            .look = {.font = Hobbit(9.75, true)}});
-    single({.name = "Frame5",
-            .kind = K::Frame,
-            .captions = {"My Letters + Score"},
-            .left = 120,
-            .top = 4800,
-            .width = 3735,
-            .height = 2055,
-            .look = {.font = Hobbit(9.75, false)}});
-    single({.name = "Frame4",
-            .kind = K::Frame,
-            .captions = {"Your Letters + Score"},
-            .left = 120,
-            .top = 0,
-            .width = 3735,
-            .height = 4695,
-            .look = {.font = Hobbit(9.75, true)}});
-    single({.name = "Frame2",
-            .kind = K::Frame,
-            .captions = {"The Words (Buy Letters)"},
-            .left = 3960,
-            .top = 1920,
-            .width = 3615,
-            .height = 4935,
-            .look = {.font = Hobbit(9.75, true)}});
+    return {
+        // Top level, front to back.
+        Row("Frame9", K::Frame, Caption{"Bonus Score"}, At{7680, 0}, Size{1935, 1695},
+            Hobbit(8.25, false), kHidden),
+        Row("Frame1", K::Frame, Caption{"Choose Level"}, At{7680, 3480}, Size{2055, 3615},
+            Look{.background = kLevelBrown, .foreground = kPeach, .font = Times(12)}),
+        Row("Command2", K::Button, At{7560, 3360}, Size{2295, 3975},
+            Look{.background = kRedBorder}),
+        Row("Frame3", K::Frame, Caption{"Swap Letters"}, At{3960, 0}, Size{3615, 1815},
+            Look{.font = Hobbit(9.75, true), .tooltip = swapTip}),
+        Row("Frame7", K::Frame, Caption{"Used Words"}, At{7680, 1800}, Size{1935, 5055},
+            Hobbit(9.75, true)),
+        Row("Frame5", K::Frame, Caption{"My Letters + Score"}, At{120, 4800}, Size{3735, 2055},
+            Hobbit(9.75, false)),
+        Row("Frame4", K::Frame, Caption{"Your Letters + Score"}, At{120, 0}, Size{3735, 4695},
+            Hobbit(9.75, true)),
+        Row("Frame2", K::Frame, Caption{"The Words (Buy Letters)"}, At{3960, 1920},
+            Size{3615, 4935}, Hobbit(9.75, true)),
 
-    // Frame1, the level choice.
-    array({.name = "Option1",
-           .kind = K::OptionButton,
-           .container = "Frame1",
-           .captions = {"Level 1", "Level 2", "Level 3", "Level 4", "Level 5", "Level 6"},
-           .left = 240,
-           .top = 360,
-           .topStep = 360,
-           .width = 855,
-           .height = 255,
-           .look = {.background = kLevelBrown, .foreground = kWhite}},
-          1, 6, 1);
-    array({.name = "Option1",
-           .kind = K::OptionButton,
-           .container = "Frame1",
-           .captions = {"Level 1"},
-           .left = 240,
-           .top = 360,
-           .width = 855,
-           .height = 255,
-           .look = {.background = kPeach},
-           .visible = false,
-           .enabled = false},
-          0, 0, 0);
-    single({.name = "Command1",
-            .kind = K::Button,
-            .container = "Frame1",
-            .captions = {"OK"},
-            .left = 1320,
-            .top = 1200,
-            .width = 615,
-            .height = 495,
-            .look = {.background = kPeach, .font = Font{"Napa SF", 14.25, true}}});
+        // Frame1, the level choice. Option1(0) is a hidden spare that is never chosen.
+        Row("Option1", K::OptionButton, Indices{1, 6}, In{"Frame1"}, levels, At{240, 360},
+            StepDown{360}, Size{855, 255}, levelButton),
+        Row("Option1", K::OptionButton, Indices{0, 0}, In{"Frame1"}, Caption{"Level 1"},
+            At{240, 360}, Size{855, 255}, Look{.background = kPeach}, kHidden, kDisabled),
+        Row("Command1", K::Button, In{"Frame1"}, Caption{"OK"}, At{1320, 1200}, Size{615, 495},
+            Look{.background = kPeach, .font = Font{"Napa SF", 14.25, true}}),
 
-    // Frame4, the player's letters.
-    single({.name = "Frame6",
-            .kind = K::Frame,
-            .container = "Frame4",
-            .left = 120,
-            .top = 240,
-            .width = 3375,
-            .height = 975});
-    array({.name = "Text1",
-           .kind = K::TextBox,
-           .container = "Frame4",
-           .left = 120,
-           .leftStep = 480,
-           .top = 1200,
-           .width = 495,
-           .height = 525,
-           .look =
-               [] {
-                   Look look = LetterBox(kYellow);
-                   look.tooltip = U"Click any two boxes to swap ";
-                   return look;
-               }()},
-          1, 6, 1);
-    array({.name = "SwapLetters",
-           .kind = K::TextBox,
-           .container = "Frame4",
-           .left = 3000,
-           .top = 1200,
-           .width = 495,
-           .height = 525,
-           .look =
-               [] {
-                   Look look = LetterBox(kLilac);
-                   look.foreground = kRed;
-                   look.tooltip = kSwapTip;
-                   return look;
-               }()},
-          1, 1, 1);
-    single({.name = "Command4",
-            .kind = K::Button,
-            .container = "Frame4",
-            .captions = {"<"},
-            .left = 120,
-            .top = 1800,
-            .width = 375,
-            .height = 315,
-            .look = {.font = ArialBlack()}});
-    single({.name = "Command6",
-            .kind = K::Button,
-            .container = "Frame4",
-            .captions = {"Mix Letters"},
-            .left = 480,
-            .top = 1800,
-            .width = 2175,
-            .height = 315,
-            .look = TimesButton()});
-    single({.name = "Command5",
-            .kind = K::Button,
-            .container = "Frame4",
-            .captions = {">"},
-            .left = 2640,
-            .top = 1800,
-            .width = 375,
-            .height = 315,
-            .look = {.font = ArialBlack()}});
-    single({.name = "Command16",
-            .kind = K::Button,
-            .container = "Frame4",
-            .captions = {"+"},
-            .left = 3000,
-            .top = 1800,
-            .width = 495,
-            .height = 315,
-            .look = {.font = Font{"MS Sans Serif", 13.5, false}}});
-    single({.name = "Command15",
-            .kind = K::Button,
-            .container = "Frame4",
-            .captions = {"Rotate Swap Letters"},
-            .left = 120,
-            .top = 2160,
-            .width = 3375,
-            .height = 255,
-            .look = TimesButton()});
-    single(
-        {.name = "Label5",
-         .kind = K::Label,
-         .container = "Frame4",
-         .captions = {"YOUR GO"},
-         .left = 120,
-         .top = 2520,
-         .width = 3495,
-         .height = 495,
-         .look = {
-             .background = kPaleYellow, .foreground = kRed, .font = Times(18), .centred = true}});
-    single({.name = "YourScore",
-            .kind = K::TextBox,
-            .container = "Frame4",
-            .captions = {"0"},
-            .left = 1080,
-            .top = 3120,
-            .width = 1575,
-            .height = 375,
-            .look = ScoreBox()});
-    single({.name = "Frame10",
-            .kind = K::Frame,
-            .container = "Frame4",
-            .captions = {"These buttons end your go"},
-            .left = 120,
-            .top = 3600,
-            .width = 3495,
-            .height = 975,
-            .look = {.font = Hobbit(9.75, false)}});
+        // Frame4, the player's letters, with the first swap box at the right end of the row.
+        Row("Frame6", K::Frame, In{"Frame4"}, At{120, 240}, Size{3375, 975}),
+        Row("Text1", K::TextBox, Indices{1, 6}, In{"Frame4"}, At{120, 1200}, StepRight{480},
+            Size{495, 525}, yellowBox),
+        Row("SwapLetters", K::TextBox, Indices{1, 1}, In{"Frame4"}, At{3000, 1200}, Size{495, 525},
+            besideLilacBox),
+        Row("Command4", K::Button, In{"Frame4"}, Caption{"<"}, At{120, 1800}, Size{375, 315},
+            ArialBlack()),
+        Row("Command6", K::Button, In{"Frame4"}, Caption{"Mix Letters"}, At{480, 1800},
+            Size{2175, 315}, Times(9.75)),
+        Row("Command5", K::Button, In{"Frame4"}, Caption{">"}, At{2640, 1800}, Size{375, 315},
+            ArialBlack()),
+        Row("Command16", K::Button, In{"Frame4"}, Caption{"+"}, At{3000, 1800}, Size{495, 315},
+            Font{"MS Sans Serif", 13.5, false}),
+        Row("Command15", K::Button, In{"Frame4"}, Caption{"Rotate Swap Letters"}, At{120, 2160},
+            Size{3375, 255}, Times(9.75)),
+        Row("Label5", K::Label, In{"Frame4"}, Caption{"YOUR GO"}, At{120, 2520}, Size{3495, 495},
+            yourGo),
+        Row("YourScore", K::TextBox, In{"Frame4"}, Caption{"0"}, At{1080, 3120}, Size{1575, 375},
+            scoreBox),
+        Row("Frame10", K::Frame, In{"Frame4"}, Caption{"These buttons end your go"}, At{120, 3600},
+            Size{3495, 975}, Hobbit(9.75, false)),
 
-    // Frame6, the lay-out row.
-    array({.name = "Text2",
-           .kind = K::TextBox,
-           .container = "Frame6",
-           .left = 600,
-           .leftStep = 360,
-           .top = 240,
-           .width = 375,
-           .height = 315,
-           .look = {.font = Times(11.25), .locked = true, .centred = true}},
-          1, 6, 1);
-    single({.name = "Command9",
-            .kind = K::Button,
-            .container = "Frame6",
-            .captions = {"Lay Out Word"},
-            .left = 720,
-            .top = 600,
-            .width = 1935,
-            .height = 255,
-            .look = TimesButton()});
+        // Frame6, the lay-out row.
+        Row("Text2", K::TextBox, Indices{1, 6}, In{"Frame6"}, At{600, 240}, StepRight{360},
+            Size{375, 315}, Look{.font = Times(11.25), .locked = true, .centred = true}),
+        Row("Command9", K::Button, In{"Frame6"}, Caption{"Lay Out Word"}, At{720, 600},
+            Size{1935, 255}, Times(9.75)),
 
-    // Frame10, the buttons that end the player's go.
-    single({.name = "Command3",
-            .kind = K::Button,
-            .container = "Frame10",
-            .captions = {"Submit Word"},
-            .left = 120,
-            .top = 240,
-            .width = 1695,
-            .height = 315,
-            .look = TimesButton()});
-    single({.name = "Command13",
-            .kind = K::Button,
-            .container = "Frame10",
-            .captions = {"Pass"},
-            .left = 1800,
-            .top = 240,
-            .width = 1575,
-            .height = 315,
-            .look = TimesButton()});
-    single({.name = "Command14",
-            .kind = K::Button,
-            .container = "Frame10",
-            .captions = {"Jumble"},
-            .left = 120,
-            .top = 600,
-            .width = 3255,
-            .height = 315,
-            .look = TimesButton()});
+        // Frame10, the buttons that end the player's go.
+        Row("Command3", K::Button, In{"Frame10"}, Caption{"Submit Word"}, At{120, 240},
+            Size{1695, 315}, Times(9.75)),
+        Row("Command13", K::Button, In{"Frame10"}, Caption{"Pass"}, At{1800, 240}, Size{1575, 315},
+            Times(9.75)),
+        Row("Command14", K::Button, In{"Frame10"}, Caption{"Jumble"}, At{120, 600}, Size{3255, 315},
+            Times(9.75)),
 
-    // Frame5, the computer's letters.
-    array({.name = "MyLetters",
-           .kind = K::TextBox,
-           .container = "Frame5",
-           .left = 360,
-           .leftStep = 480,
-           .top = 360,
-           .width = 495,
-           .height = 570,
-           .look = LetterBox(kCyan)},
-          1, 6, 1);
-    single({.name = "MyScore",
-            .kind = K::TextBox,
-            .container = "Frame5",
-            .captions = {"0"},
-            .left = 1080,
-            .top = 1320,
-            .width = 1575,
-            .height = 375,
-            .look = ScoreBox()});
-    single({.name = "Command8",
-            .kind = K::Button,
-            .container = "Frame5",
-            .captions = {"Computer Go"},
-            .left = 0,
-            .top = 1200,
-            .width = 1215,
-            .height = 255,
-            .visible = false});
+        // Frame5, the computer's letters.
+        Row("MyLetters", K::TextBox, Indices{1, 6}, In{"Frame5"}, At{360, 360}, StepRight{480},
+            Size{495, 570}, letterBox(kCyan)),
+        Row("MyScore", K::TextBox, In{"Frame5"}, Caption{"0"}, At{1080, 1320}, Size{1575, 375},
+            scoreBox),
+        Row("Command8", K::Button, In{"Frame5"}, Caption{"Computer Go"}, At{0, 1200},
+            Size{1215, 255}, kHidden),
 
-    // Frame3, the rest of the swap panel.
-    array({.name = "SwapLetters",
-           .kind = K::TextBox,
-           .container = "Frame3",
-           .left = 360,
-           .leftStep = 600,
-           .top = 1200,
-           .width = 495,
-           .height = 495,
-           .look =
-               [] {
-                   Look look = LetterBox(kLilac);
-                   look.tooltip = kSwapTip;
-                   return look;
-               }()},
-          2, 6, 2);
+        // Frame3, the rest of the swap panel.
+        Row("SwapLetters", K::TextBox, Indices{2, 6}, In{"Frame3"}, At{360, 1200}, StepRight{600},
+            Size{495, 495}, lilacBox),
 
-    // Frame2, the secret words. Cells 1 and 4 are the ones revealed free, in the stronger orange.
-    for (std::string_view word : {"Word1", "Word2", "Word3"}) {
-        const double top = word == "Word1" ? 360 : word == "Word2" ? 960 : 1560;
-        for (int cell = 1; cell <= 6; ++cell) {
-            const bool revealed = cell == 1 || cell == 4;
-            array({.name = word,
-                   .kind = K::TextBox,
-                   .container = "Frame2",
-                   .left = 360,
-                   .leftStep = 480,
-                   .top = top,
-                   .width = 495,
-                   .height = 570,
-                   .look = WordCell(revealed ? kOrange : kPeach)},
-                  cell, cell, 1);
-        }
-    }
-    single({.name = "Command7",
-            .kind = K::Button,
-            .container = "Frame2",
-            .captions = {"Make A Guess"},
-            .left = 360,
-            .top = 2160,
-            .width = 1935,
-            .height = 375,
-            .look = TimesButton(12)});
-    single({.name = "Command10",
-            .kind = K::Button,
-            .container = "Frame2",
-            .captions = {"Give In"},
-            .left = 2280,
-            .top = 2160,
-            .width = 975,
-            .height = 375,
-            .look = TimesButton()});
-    single({.name = "Label1",
-            .kind = K::Label,
-            .container = "Frame2",
-            .captions = {"To Buy A Letter - Click On Square Above"},
-            .left = 120,
-            .top = 2520,
-            .width = 3255,
-            .height = 255,
-            .look = {.font = Times(8.25), .centred = true}});
-    single({.name = "Label2",
-            .kind = K::Label,
-            .container = "Frame2",
-            .captions = {"Cost 100 Points per letter"},
-            .left = 600,
-            .top = 2760,
-            .width = 2415,
-            .height = 255,
-            .look = {.font = Times(8.25), .centred = true}});
-    single({.name = "Frame8",
-            .kind = K::Frame,
-            .container = "Frame2",
-            .captions = {"Enter 3 Word Guess Here"},
-            .left = 120,
-            .top = 3000,
-            .width = 3375,
-            .height = 1815,
-            .look = {.foreground = kRed, .font = Times(12)}});
+        // Frame2, the secret words.
+        Row("Word1", K::TextBox, Indices{1, 6}, In{"Frame2"}, At{360, 360}, StepRight{480},
+            Size{495, 570}, wordCells),
+        Row("Word2", K::TextBox, Indices{1, 6}, In{"Frame2"}, At{360, 960}, StepRight{480},
+            Size{495, 570}, wordCells),
+        Row("Word3", K::TextBox, Indices{1, 6}, In{"Frame2"}, At{360, 1560}, StepRight{480},
+            Size{495, 570}, wordCells),
+        Row("Command7", K::Button, In{"Frame2"}, Caption{"Make A Guess"}, At{360, 2160},
+            Size{1935, 375}, Times(12)),
+        Row("Command10", K::Button, In{"Frame2"}, Caption{"Give In"}, At{2280, 2160},
+            Size{975, 375}, Times(9.75)),
+        Row("Label1", K::Label, In{"Frame2"}, Caption{"To Buy A Letter - Click On Square Above"},
+            At{120, 2520}, Size{3255, 255}, smallPrint),
+        Row("Label2", K::Label, In{"Frame2"}, Caption{"Cost 100 Points per letter"}, At{600, 2760},
+            Size{2415, 255}, smallPrint),
+        Row("Frame8", K::Frame, In{"Frame2"}, Caption{"Enter 3 Word Guess Here"}, At{120, 3000},
+            Size{3375, 1815}, Look{.foreground = kRed, .font = Times(12)}),
 
-    // Frame8, the guess rows.
-    array({.name = "Label4",
-           .kind = K::Label,
-           .container = "Frame8",
-           .captions = {"1)", "2)", "3)"},
-           .left = 120,
-           .top = 360,
-           .topStep = 480,
-           .width = 375,
-           .height = 375,
-           .look = {.font = Times(14.25), .centred = true}},
-          0, 2, 0);
-    int rowTop = 360;
-    for (std::string_view row : {"Text6", "Text7", "Text8"}) {
-        array({.name = row,
-               .kind = K::TextBox,
-               .container = "Frame8",
-               .left = 480,
-               .leftStep = 480,
-               .top = static_cast<double>(rowTop),
-               .width = 375,
-               .height = 375,
-               .look = GuessBox()},
-              1, 6, 1);
-        rowTop += 480;
-    }
+        // Frame8, the guess rows.
+        Row("Label4", K::Label, Indices{0, 2}, In{"Frame8"}, Captions{"1)", "2)", "3)"},
+            At{120, 360}, StepDown{480}, Size{375, 375}, guessNumber),
+        Row("Text6", K::TextBox, Indices{1, 6}, In{"Frame8"}, At{480, 360}, StepRight{480},
+            Size{375, 375}, guessBox),
+        Row("Text7", K::TextBox, Indices{1, 6}, In{"Frame8"}, At{480, 840}, StepRight{480},
+            Size{375, 375}, guessBox),
+        Row("Text8", K::TextBox, Indices{1, 6}, In{"Frame8"}, At{480, 1320}, StepRight{480},
+            Size{375, 375}, guessBox),
 
-    // Frame7 and Frame9.
-    single({.name = "List1",
-            .kind = K::ListBox,
-            .container = "Frame7",
-            .left = 120,
-            .top = 360,
-            .width = 1695,
-            .height = 4350});
-    single({.name = "Text9",
-            .kind = K::TextBox,
-            .container = "Frame9",
-            .captions = {"0"},
-            .left = 240,
-            .top = 360,
-            .width = 1455,
-            .height = 375,
-            .look = {.background = kGreen, .font = Times(14.25), .locked = true, .centred = true}});
-    single({.name = "Check1",
-            .kind = K::CheckBox,
-            .container = "Frame9",
-            .captions = {"Show Responses"},
-            .left = 120,
-            .top = 1080,
-            .width = 1695,
-            .height = 255});
-    return t;
+        // Frame7 and Frame9.
+        Row("List1", K::ListBox, In{"Frame7"}, At{120, 360}, Size{1695, 4350}),
+        Row("Text9", K::TextBox, In{"Frame9"}, Caption{"0"}, At{240, 360}, Size{1455, 375},
+            Look{.background = kGreen, .font = Times(14.25), .locked = true, .centred = true}),
+        Row("Check1", K::CheckBox, In{"Frame9"}, Caption{"Show Responses"}, At{120, 1080},
+            Size{1695, 255}),
+    };
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
-// events.cpp: which handler a click on each control reaches.
+// events.cpp: the player's input: which handler a click reaches, typing and the check box.
 #include <algorithm>
 #include <new>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
+#include "board/events.h"
 #include "state/worvane.h"
 #include "wordlist/lexicon_file.h"
 #include "wordlist/lexicon_messages.h"
@@ -50,6 +52,10 @@ const Route* RouteOf(const Control& control) {
 
 }  // namespace
 
+bool HasClickHandler(const Control& control) {
+    return RouteOf(control) != nullptr;
+}
+
 void Worvane::Click(Control& control) {
     // What the toolkit does with any click, before the game hears of it.
     if (control.kind == ControlKind::OptionButton) {
@@ -83,6 +89,21 @@ void Worvane::Click(Control& control) {
         MsgBox(OutOfMemoryMessage(lexiconPath_));
         EndAtOnce();
     }
+}
+
+bool Worvane::Type(Control& box, Text text) {
+    if (box.kind != ControlKind::TextBox || box.look.locked || !Board::Reachable(box))
+        return false;
+    box.text = std::move(text);
+    return true;
+}
+
+bool Worvane::SetChecked(Control& box, bool checked) {
+    if (box.kind != ControlKind::CheckBox || !Board::Reachable(box))
+        return false;
+    if (box.checked != checked)
+        Click(box);
+    return true;
 }
 
 }  // namespace worvane

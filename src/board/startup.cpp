@@ -12,7 +12,8 @@ void Worvane::Form_Load() {
     }
 }
 
-// Centred on the window's outer size, as the level choice always has been; fractions are kept.
+// Centred on the window's outer size, the one size the game holds; fractions are kept, so the
+// level frame and its backdrop share one centre exactly.
 void Worvane::CentreLevelChoice() {
     for (Control* control : {&Frame1, &Command2}) {
         control->left = Width / 2 - control->width / 2;

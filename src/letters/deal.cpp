@@ -1,23 +1,15 @@
 // deal.cpp: shuffling the eighteen secret letters over the computer, the player and the panel.
-#include <algorithm>
-#include <cmath>
-
+#include "letters/draw.h"
 #include "state/worvane.h"
 
 namespace worvane {
 
+// The one place that writes letters afresh rather than moving them: every box gets its letter
+// from the secret words, and the lay-out row and the hand are emptied.
 void Worvane::DealLetters() {
-    Text pool = HiddenWords[1] + HiddenWords[2] + HiddenWords[3];
-    Text shuffled;
-    shuffled.reserve(pool.size());
     // Drawing without putting back makes each of the 18! orders equally likely.
-    while (!pool.empty()) {
-        const auto n = static_cast<double>(pool.size());
-        const auto k = std::clamp(static_cast<std::size_t>(std::floor(port_.Random() * n + 1)),
-                                  std::size_t{1}, pool.size());
-        shuffled.push_back(pool[k - 1]);
-        pool.erase(k - 1, 1);
-    }
+    const Text shuffled =
+        DrawWithoutPuttingBack(HiddenWords[1] + HiddenWords[2] + HiddenWords[3], port_);
     for (int i = 1; i <= 6; ++i) {
         MyLetters(i).text = Letter(shuffled, i);
         Text1(i).text = Letter(shuffled, i + 6);
@@ -31,7 +23,7 @@ void Worvane::DealLetters() {
         SwapLetters(i).enabled = true;
     }
     ComputerSwapCount = 0;
-    // A letter held from before the deal is no longer in the row: a later click would put it
+    // A letter held across a deal is not one of the eighteen dealt: a later click would put it
     // back as a nineteenth letter, so the deal lets go of it.
     HeldLetter.clear();
     HeldIndex = 0;

@@ -1,6 +1,6 @@
 // rearrange.cpp: the player's ways of reordering the yellow row: swap two boxes, rotate, mix.
-#include <cmath>
-
+#include "letters/draw.h"
+#include "letters/letter_moves.h"
 #include "state/worvane.h"
 
 namespace worvane {
@@ -9,14 +9,15 @@ void Worvane::Text1_Click(int Index) {
     // The first or second click is told by the held letter, not by HoldingLetter, so a first
     // click on an empty box leaves the next click a first click again.
     if (HeldLetter.empty()) {
-        HeldLetter = Text1(Index).text;
-        Text1(Index).text.clear();
+        // The letter goes into the hand; its box stays kept for the exchange, and nothing else
+        // puts a letter into it while HeldIndex names it.
+        ExchangeLetters(HeldLetter, Text1(Index).text);
         HoldingLetter = kTrue;
         HeldIndex = static_cast<Integer>(Index);
     } else {
-        Text1(HeldIndex).text = Text1(Index).text;
-        Text1(Index).text = HeldLetter;
-        HeldLetter.clear();
+        // The clicked letter moves into the kept box, then the held letter into the clicked box.
+        ExchangeLetters(Text1(HeldIndex).text, Text1(Index).text);
+        ExchangeLetters(Text1(Index).text, HeldLetter);
         HoldingLetter = kFalse;
         HeldIndex = 0;
     }
@@ -30,24 +31,22 @@ bool Worvane::RingOfSeven() const {
 
 void Worvane::Command4_Click() {
     // Rotating would carry the held box away from HeldIndex, and the second click (or a lilac
-    // click) would then overwrite a letter; the row stays put until the hold is over.
+    // click) would then land on a letter; the row stays put until the hold is over.
     if (HoldingLetter == kTrue)
         return;
-    const Text first = Text1(1).text;
-    for (int i = 1; i <= 5; ++i) Text1(i).text = Text1(i + 1).text;
-    Text1(6).text = first;
+    // Exchanging neighbours from the left carries the first letter to the end.
+    for (int i = 1; i <= 5; ++i) ExchangeLetters(Text1(i).text, Text1(i + 1).text);
     if (RingOfSeven())
-        std::swap(Text1(6).text, SwapLetters(1).text);
+        ExchangeLetters(Text1(6).text, SwapLetters(1).text);
 }
 
 void Worvane::Command5_Click() {
     if (HoldingLetter == kTrue)
         return;
-    const Text last = Text1(6).text;
-    for (int i = 5; i >= 1; --i) Text1(i + 1).text = Text1(i).text;
-    Text1(1).text = last;
+    // Exchanging neighbours from the right carries the last letter to the front.
+    for (int i = 5; i >= 1; --i) ExchangeLetters(Text1(i).text, Text1(i + 1).text);
     if (RingOfSeven())
-        std::swap(Text1(1).text, SwapLetters(1).text);
+        ExchangeLetters(Text1(1).text, SwapLetters(1).text);
 }
 
 void Worvane::Command6_Click() {
@@ -57,14 +56,9 @@ void Worvane::Command6_Click() {
             return;
         letters += Text1(i).text;
     }
-    // Drawing without putting back makes every order equally likely, the present one included.
-    for (int i = 1; i <= 6 && !letters.empty(); ++i) {
-        const auto n = static_cast<double>(letters.size());
-        const auto k =
-            std::min(static_cast<std::size_t>(std::floor(port_.Random() * n)) + 1, letters.size());
-        Text1(i).text = Text(1, letters[k - 1]);
-        letters.erase(k - 1, 1);
-    }
+    // The row gets its own letters back in a new order, the present one as likely as any.
+    const Text mixed = DrawWithoutPuttingBack(letters, port_);
+    for (int i = 1; i <= 6; ++i) Text1(i).text = Text(1, mixed[static_cast<std::size_t>(i - 1)]);
 }
 
 }  // namespace worvane

@@ -1,4 +1,5 @@
 // swap_panel.cpp: the lilac swap letters: a direct exchange, rotating the panel, and "+".
+#include "letters/letter_moves.h"
 #include "state/worvane.h"
 
 namespace worvane {
@@ -10,11 +11,11 @@ void Worvane::SetSwapPanelEnabled(bool enabled) {
 void Worvane::SwapLetters_Click(int Index) {
     if (HeldIndex < 1)
         return;
-    const Text held = HeldLetter;
     if (HoldingLetter == kTrue) {
-        Text1(HeldIndex).text = SwapLetters(Index).text;
-        SwapLetters(Index).text = held;
-        HeldLetter.clear();
+        // The lilac letter drops into the box kept for the hold, then the held letter (none after
+        // a click on an empty box) takes its place in the panel.
+        ExchangeLetters(Text1(HeldIndex).text, SwapLetters(Index).text);
+        ExchangeLetters(SwapLetters(Index).text, HeldLetter);
     }
     HeldIndex = 0;
     HoldingLetter = kFalse;

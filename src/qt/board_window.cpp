@@ -3,20 +3,42 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QScreen>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "qt/control_widgets.h"
+#include "qt/frame_extents.h"
 #include "qt/qt_text.h"
 
 namespace worvane {
+
+namespace {
+
+// The frame on the window that holds the control, or the control itself when it sits on the
+// window.
+const Control& TopLevelOf(const Control& control) {
+    const Control* top = &control;
+    while (top->container != nullptr) top = top->container;
+    return *top;
+}
+
+bool IsPressKey(int key) {
+    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+}  // namespace
 
 BoardWindow::BoardWindow(Worvane& game, QWidget* parent) : QWidget(parent), game_(game) {
     // A fixed-size board: no maximise button; the resize rule holds the size otherwise.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowIcon(QIcon(QStringLiteral(":/worvane/worvane.png")));
     Build();
     Redraw();
 }
@@ -31,30 +53,80 @@ void BoardWindow::Build() {
         controlOf_[widget] = &control;
         Connect(control, *widget);
     }
+    SetTabOrder();
+}
+
+// Tab goes through the board's frames as they read, the left column first and each column top to
+// bottom; within a frame it follows the board's table, which runs row by row.
+void BoardWindow::SetTabOrder() {
+    std::vector<const Control*> order;
+    for (const Control& control : game_.board().Controls()) {
+        if (widgets_.at(&control)->focusPolicy() & Qt::TabFocus)
+            order.push_back(&control);
+    }
+    auto key = [](const Control* c) {
+        const Control& top = TopLevelOf(*c);
+        return std::make_pair(top.left, top.top);
+    };
+    std::stable_sort(order.begin(), order.end(),
+                     [&](const Control* a, const Control* b) { return key(a) < key(b); });
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        QWidget::setTabOrder(widgets_.at(order[i - 1]), widgets_.at(order[i]));
+    }
 }
 
 void BoardWindow::Connect(Control& control, QWidget& widget) {
+    // Clicks on text boxes and every key press come through the event filter.
+    widget.installEventFilter(this);
     if (auto* box = qobject_cast<QLineEdit*>(&widget)) {
-        // A text box's click comes from the mouse itself; QLineEdit has no clicked signal.
-        box->installEventFilter(this);
         if (!control.look.locked) {
-            connect(box, &QLineEdit::textEdited, this,
-                    [&control](const QString& text) { control.text = FromQString(text); });
+            connect(box, &QLineEdit::textEdited, this, [this, &control](const QString& text) {
+                game_.Type(control, FromQString(text));
+            });
         }
     } else if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {
-        connect(button, &QAbstractButton::clicked, this, [this, &control] { Clicked(control); });
+        if (control.kind == ControlKind::CheckBox) {
+            // The box has already taken its new state; the game takes the same one.
+            connect(button, &QAbstractButton::clicked, this, [this, &control](bool checked) {
+                game_.SetChecked(control, checked);
+                Redraw();
+            });
+        } else {
+            connect(button, &QAbstractButton::clicked, this,
+                    [this, &control] { Clicked(control); });
+        }
     }
 }
 
 bool BoardWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonRelease) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        auto* widget = qobject_cast<QWidget*>(watched);
-        const auto found = controlOf_.find(watched);
-        if (mouse->button() == Qt::LeftButton && widget != nullptr && found != controlOf_.end() &&
-            widget->rect().contains(mouse->position().toPoint())) {
-            Clicked(*found->second);
+    const auto found = controlOf_.find(watched);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (found == controlOf_.end() || widget == nullptr)
+        return QWidget::eventFilter(watched, event);
+    Control& control = *found->second;
+    switch (event->type()) {
+        case QEvent::MouseButtonRelease: {
+            // A text box's click comes from the mouse itself; QLineEdit has no clicked signal.
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (qobject_cast<QLineEdit*>(widget) != nullptr && mouse->button() == Qt::LeftButton &&
+                widget->rect().contains(mouse->position().toPoint())) {
+                Clicked(control);
+            }
+            break;
         }
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: {
+            // Space and Return press the focused control: the same click, through the same
+            // handler. The key's release is swallowed too, so a button does not click again.
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (!IsPressKey(key->key()) || !PressesOnKey(control))
+                break;
+            if (event->type() == QEvent::KeyPress && !key->isAutoRepeat())
+                Clicked(control);
+            return true;
+        }
+        default:
+            break;
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -86,26 +158,55 @@ void BoardWindow::Redraw() {
     ApplyWindowSize();
 }
 
-// The game's Width and Height are the outer size, borders and caption included.
+void BoardWindow::AskForFrame() {
+    if (isVisible())
+        return;
+    expectedFrame_ = FrameBeforeShowing(*this);
+    ApplyWindowSize();
+}
+
+QSize BoardWindow::HeldOuterSize() const {
+    return Scale().Size(game_.Width, game_.Height);
+}
+
+// The game's Width and Height are the outer size, borders and caption included. The inside is
+// fixed at what is left of it, so a window manager offers no resizing and no maximising.
 void BoardWindow::ApplyWindowSize() {
     if (isMinimized())
         return;
-    const TwipScale scale = Scale();
-    const QSize decoration = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
-    const QSize client = scale.Size(game_.Width, game_.Height) - decoration;
-    if (client == size() || !client.isValid())
+    const QSize expected(expectedFrame_.left() + expectedFrame_.right(),
+                         expectedFrame_.top() + expectedFrame_.bottom());
+    // Between showing and being framed a window knows no frame yet; the one the window manager
+    // announced stands in for it.
+    const QSize framed = frameGeometry().size() - size();
+    const QSize decoration = isVisible() && !framed.isEmpty() ? framed : expected;
+    const QSize client = HeldOuterSize() - decoration;
+    if (!client.isValid())
+        return;
+    const bool held = client == size() && minimumSize() == client && maximumSize() == client;
+    if (held && !isMaximized() && !isFullScreen())
         return;
     applyingSize_ = true;
     if (isMaximized() || isFullScreen())
         showNormal();
-    resize(client);
+    setFixedSize(client);
     applyingSize_ = false;
 }
 
-// Only a shown window knows its borders, which the outer size includes.
-void BoardWindow::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    ApplyWindowSize();
+bool BoardWindow::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    switch (event->type()) {
+        // Only a shown window knows its borders, and a window manager tells them after it has
+        // framed the window, which moves it; a maximise or restore changes the window's state.
+        case QEvent::Show:
+        case QEvent::Move:
+        case QEvent::WindowStateChange:
+            ApplyWindowSize();
+            break;
+        default:
+            break;
+    }
+    return handled;
 }
 
 void BoardWindow::resizeEvent(QResizeEvent* event) {

@@ -7,9 +7,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "board/board_look.h"
+#include "board/control_names.h"
+#include "board/events.h"
 #include "qt/qt_text.h"
 
 namespace worvane {
@@ -24,26 +28,118 @@ QFont ToQFont(const Font& font) {
     QFont q = QApplication::font();
     q.setFamilies(FontFamilies(font.face));
     q.setPointSizeF(font.points);
-    q.setWeight(font.bold ? QFont::Bold : QFont::Normal);
+    // A heavy face is matched to the heaviest weight the fallback face has installed.
+    q.setWeight(IsHeavy(font.face) ? QFont::Black : font.bold ? QFont::Bold : QFont::Normal);
     return q;
 }
 
-// The face the board's design takes for a control that names none.
-const Font kDefaultFont{"MS Sans Serif", 8.25, false};
+// A ring inside the widget's edge in its text colour, which stands out from its background on
+// every control of the board, so the keyboard focus shows wherever it is.
+void PaintFocusRing(QWidget& widget, QPalette::ColorRole textRole) {
+    if (!widget.hasFocus())
+        return;
+    QPainter painter(&widget);
+    QPen pen(widget.palette().color(textRole), 2, Qt::DashLine);
+    painter.setPen(pen);
+    painter.drawRect(QRectF(widget.rect()).adjusted(2, 2, -2, -2));
+}
 
-// Panels, labels, option buttons and text boxes are coloured through their palette: a text box
-// through its base, anything else by filling its own background.
+// A widget of kind Base that draws the focus ring over itself.
+template <class Base, QPalette::ColorRole textRole>
+class WithFocusRing : public Base {
+  public:
+    using Base::Base;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        Base::paintEvent(event);
+        PaintFocusRing(*this, textRole);
+    }
+};
+
+// At a fractional scale factor the list's contents round outward over its bottom border; a
+// pixel of room below them keeps the border in sight.
+class BoardList : public QListWidget {
+  public:
+    using QListWidget::QListWidget;
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override {
+        const qreal ratio = devicePixelRatioF();
+        setViewportMargins(0, 0, 0, ratio == static_cast<int>(ratio) ? 0 : 1);
+        QListWidget::resizeEvent(event);
+    }
+};
+
+using LetterBox = WithFocusRing<QLineEdit, QPalette::Text>;
+using BoardButton = WithFocusRing<QPushButton, QPalette::ButtonText>;
+using OptionButton = WithFocusRing<QRadioButton, QPalette::WindowText>;
+using CheckBox = WithFocusRing<QCheckBox, QPalette::WindowText>;
+
+// A frame as the board draws it: an etched outline whose top runs through the middle of the
+// caption, so controls placed just below the caption sit inside the outline, not on it.
+class BoardFrame : public QGroupBox {
+  public:
+    using QGroupBox::QGroupBox;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QFontMetrics metrics(font());
+        const int lineY = metrics.height() / 2;
+        const QRect outline = rect().adjusted(0, lineY, -1, -1);
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawRect(outline.adjusted(0, 0, -1, -1));
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawRect(outline.adjusted(1, 1, 0, 0));
+        if (title().isEmpty())
+            return;
+        const int indent = metrics.averageCharWidth();
+        const QRect caption(indent, 0, metrics.horizontalAdvance(title()) + indent,
+                            metrics.height());
+        painter.fillRect(caption, palette().color(backgroundRole()));
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(caption, Qt::AlignCenter | Qt::TextSingleLine, title());
+    }
+};
+
+// The application's palette with every colour marked as the widget's own, so the widget takes no
+// colour from the frame it sits in; only what the board gives is set on top.
+QPalette OwnPalette() {
+    QPalette palette = QApplication::palette();
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = static_cast<QPalette::ColorGroup>(group);
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            palette.setBrush(g, r, palette.brush(g, r));
+        }
+    }
+    return palette;
+}
+
 void ApplyPalette(QWidget& widget, const Look& look, QPalette::ColorRole textRole) {
-    QPalette palette = widget.palette();
+    QPalette palette = OwnPalette();
     if (look.background) {
-        const bool textBox = textRole == QPalette::Text;
-        palette.setColor(textBox ? QPalette::Base : widget.backgroundRole(),
-                         ToQColor(*look.background));
-        widget.setAutoFillBackground(!textBox);
+        palette.setColor(widget.backgroundRole(), ToQColor(*look.background));
+        widget.setAutoFillBackground(true);
     }
     if (look.foreground)
         palette.setColor(textRole, ToQColor(*look.foreground));
     widget.setPalette(palette);
+}
+
+// A text box's colours, enabled and disabled, come from the board's readable-letter rule.
+void ApplyTextBoxPalette(QLineEdit& box, const Look& look) {
+    QPalette palette = OwnPalette();
+    const BoxColours on = TextBoxColours(look, true);
+    const BoxColours off = TextBoxColours(look, false);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Base, ToQColor(on.background));
+        palette.setColor(group, QPalette::Text, ToQColor(on.letter));
+    }
+    palette.setColor(QPalette::Disabled, QPalette::Base, ToQColor(off.background));
+    palette.setColor(QPalette::Disabled, QPalette::Text, ToQColor(off.letter));
+    box.setPalette(palette);
 }
 
 // Buttons are coloured through a style sheet, the one way that holds for a push button.
@@ -56,48 +152,71 @@ void ApplyButtonColour(QPushButton& button, const Look& look) {
                              .arg(c.name(), c.darker(150).name(), c.darker(120).name()));
 }
 
+// Tab reaches what a click reaches: the controls with a handler, the toolkit's own option
+// buttons, check box and list, and the boxes the player types into.
+Qt::FocusPolicy FocusPolicyOf(const Control& control) {
+    switch (control.kind) {
+        case ControlKind::TextBox:
+            if (!control.look.locked)
+                return Qt::StrongFocus;
+            return HasClickHandler(control) ? Qt::TabFocus : Qt::NoFocus;
+        case ControlKind::Button:
+            return HasClickHandler(control) ? Qt::TabFocus : Qt::NoFocus;
+        case ControlKind::OptionButton:
+        case ControlKind::CheckBox:
+            return Qt::TabFocus;
+        case ControlKind::ListBox:
+            return Qt::StrongFocus;
+        case ControlKind::Frame:
+        case ControlKind::Label:
+            return Qt::NoFocus;
+    }
+    return Qt::NoFocus;
+}
+
 QWidget* MakeWidget(const Control& control, QWidget* parent) {
     const Look& look = control.look;
     switch (control.kind) {
         case ControlKind::Frame: {
-            auto* frame = new QGroupBox(parent);
+            auto* frame = new BoardFrame(parent);
             ApplyPalette(*frame, look, QPalette::WindowText);
             return frame;
         }
         case ControlKind::TextBox: {
-            auto* box = new QLineEdit(parent);
+            auto* box = new LetterBox(parent);
             box->setReadOnly(look.locked);
-            // A locked box is a letter tile: it takes clicks but never the keyboard focus.
-            if (look.locked)
-                box->setFocusPolicy(Qt::NoFocus);
             box->setAlignment(look.centred ? Qt::AlignCenter : Qt::AlignLeft);
             box->setTextMargins(0, 0, 0, 0);
-            ApplyPalette(*box, look, QPalette::Text);
+            ApplyTextBoxPalette(*box, look);
             return box;
         }
         case ControlKind::Button: {
-            auto* button = new QPushButton(parent);
-            button->setFocusPolicy(Qt::TabFocus);
+            auto* button = new BoardButton(parent);
+            button->setPalette(OwnPalette());
             ApplyButtonColour(*button, look);
             return button;
         }
         case ControlKind::OptionButton: {
-            auto* option = new QRadioButton(parent);
+            auto* option = new OptionButton(parent);
             // The game decides which option is chosen; Qt's own grouping would fight it.
             option->setAutoExclusive(false);
             ApplyPalette(*option, look, QPalette::WindowText);
             return option;
         }
         case ControlKind::CheckBox: {
-            auto* box = new QCheckBox(parent);
+            auto* box = new CheckBox(parent);
             ApplyPalette(*box, look, QPalette::WindowText);
             return box;
         }
-        case ControlKind::ListBox:
-            return new QListWidget(parent);
+        case ControlKind::ListBox: {
+            auto* list = new BoardList(parent);
+            list->setPalette(OwnPalette());
+            return list;
+        }
         case ControlKind::Label: {
             auto* label = new QLabel(parent);
             label->setAlignment(look.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+            label->setTextFormat(Qt::PlainText);
             ApplyPalette(*label, look, QPalette::WindowText);
             return label;
         }
@@ -136,23 +255,37 @@ void ShowItems(const Control& control, QListWidget& list) {
 }  // namespace
 
 QStringList FontFamilies(const std::string& face) {
-    const QString own = QString::fromStdString(face);
     const QStringList serif{QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif"),
                             QStringLiteral("Times"), QStringLiteral("serif")};
     const QStringList sans{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
                            QStringLiteral("Arial"), QStringLiteral("sans-serif")};
-    const bool isSans = face == "Arial Black" || face == "MS Sans Serif" || face == "Napa SF";
-    return QStringList{own} + (isSans ? sans : serif);
+    return QStringList{QString::fromStdString(face)} +
+           (FamilyOf(face) == FaceFamily::Sans ? sans : serif);
 }
 
 QWidget* CreateControlWidget(const Control& control, QWidget* parent) {
     QWidget* widget = MakeWidget(control, parent);
     widget->setObjectName(QString::fromStdString(control.DisplayName()));
     // Controls without a font of their own take the board's default, not their frame's.
-    widget->setFont(ToQFont(control.look.font.value_or(kDefaultFont)));
+    widget->setFont(ToQFont(control.look.font.value_or(DefaultFont())));
     if (!control.look.tooltip.empty())
         widget->setToolTip(ToQString(control.look.tooltip));
+    widget->setFocusPolicy(FocusPolicyOf(control));
+    widget->setAccessibleName(ToQString(AccessibleName(control)));
     return widget;
+}
+
+bool PressesOnKey(const Control& control) {
+    switch (control.kind) {
+        case ControlKind::TextBox:
+            return control.look.locked && HasClickHandler(control);
+        case ControlKind::Button:
+        case ControlKind::OptionButton:
+        case ControlKind::CheckBox:
+            return true;
+        default:
+            return false;
+    }
 }
 
 void ShowControl(const Control& control, QWidget& widget, const TwipScale& scale) {

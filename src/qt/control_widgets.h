@@ -17,6 +17,10 @@ QWidget* CreateControlWidget(const Control& control, QWidget* parent);
 // visible, checked, list entries. Only what differs is touched, so redrawing is cheap.
 void ShowControl(const Control& control, QWidget& widget, const TwipScale& scale);
 
+// Whether Space and Return press the control as a click would: buttons, option buttons, the check
+// box and the letter boxes that have a click handler.
+bool PressesOnKey(const Control& control);
+
 // The nearest installed faces for the board's fonts, best first.
 QStringList FontFamilies(const std::string& face);
 

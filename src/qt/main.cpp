@@ -13,6 +13,8 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Worvane"));
+    // Lets a desktop match the window to the installed desktop file and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("worvane"));
     // One fixed style, so the board's colours hold on every desktop.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
@@ -27,9 +29,11 @@ int main(int argc, char* argv[]) {
 
     game.Form_Load();
     window.Redraw();
+    window.AskForFrame();
     // The board opens in the middle of the screen it starts on.
     if (const QScreen* screen = window.screen()) {
-        window.move(screen->availableGeometry().center() - window.rect().center());
+        const QRect outer(QPoint(0, 0), window.HeldOuterSize());
+        window.move(screen->availableGeometry().center() - outer.center());
     }
     window.show();
     return QApplication::exec();

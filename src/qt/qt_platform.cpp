@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QTime>
 #include <cstdio>
@@ -12,6 +13,25 @@
 #include "qt/qt_text.h"
 
 namespace worvane {
+
+namespace {
+
+// A message box sizes itself to its text, and a window manager cuts a title wider than that.
+// A strut across the box's layout makes room for the title in a bold caption face, with space
+// for the window manager's icon and close button on either side.
+void KeepTitleWhole(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr)
+        return;
+    QFont caption = box.font();
+    caption.setBold(true);
+    const QFontMetrics metrics(caption);
+    const int width = metrics.horizontalAdvance(box.windowTitle()) + 6 * metrics.height();
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+}  // namespace
 
 void QtPlatform::Redraw() {
     if (window_ != nullptr)
@@ -23,8 +43,14 @@ Answer QtPlatform::MessageBox(const Text& text, Buttons buttons, const Text& tit
     QMessageBox box(
         QMessageBox::NoIcon, ToQString(title), ToQString(text),
         buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, window_);
+    // The text as the game gives it, never read as markup.
+    box.setTextFormat(Qt::PlainText);
+    // A dialog's own buttons only: no minimise, no maximise.
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowCloseButtonHint);
     // No icon anywhere: some styles decorate the standard buttons with one.
     for (QAbstractButton* button : box.buttons()) button->setIcon(QIcon());
+    KeepTitleWhole(box);
     const int pressed = box.exec();
     if (buttons == Buttons::Ok)
         return Answer::Ok;

@@ -14,6 +14,8 @@
 #include "base/text.h"
 #include "board/board.h"
 #include "port/platform.h"
+#include "state/keyed_words.h"
+#include "state/word_keys.h"
 
 namespace worvane {
 
@@ -62,14 +64,16 @@ class Worvane {
     Integer HeldIndex = 0;
     Flag HoldingLetter = kFalse;
     Text LetterKey;
-    std::array<Text, kMaxUsedWords + 1> UsedWords{};  // from entry 1 on; entry 0 stays empty
+    // From entry 1 on; entry 0 stays empty. Indexed by word, so a search looks a word up at once.
+    KeyedWords<kMaxUsedWords + 1, ByWholeWord> UsedWords{};
     Text WordToCheck;
     Flag WordIsUsed = kFalse;
     Integer UsedWordCount = 0;
     Integer LayoutPos = 0;
     Flag ComputerFoundWord = kFalse;
     Integer ComputerSwapCount = 0;
-    std::array<Text, kMaxCandidates> Candidates{};
+    // Indexed by anagram key, so a search goes straight to the anagrams of the rack.
+    KeyedWords<kMaxCandidates, ByAnagramKey> Candidates{};
     Integer CandidateCount = 0;
 
     // The board's controls, bound by name.
@@ -125,6 +129,14 @@ class Worvane {
     // what the toolkit itself does with a click (an option button becomes the chosen one, a
     // check box flips). Front ends only deliver clicks that can reach the control.
     void Click(Control& control);
+    // The player types into a text box: the typed text becomes the box's text, and no handler
+    // hears of it. Like a real toolkit, a locked box, one the player cannot reach and anything
+    // but a text box take no typing; false then, and nothing changes.
+    bool Type(Control& box, Text text);
+    // The player sets the check box: a change of state is a click on it; setting the state it
+    // already has is nothing. False, with nothing changed, for a check box the player cannot
+    // reach or a control that is not a check box.
+    bool SetChecked(Control& box, bool checked);
 
     // Start-up, level choice and window size (board/startup.cpp).
     void Form_Load();

@@ -1,5 +1,6 @@
 // submit.cpp: "Submit Word" offers the yellow row as a word and hands the go to the computer.
 #include "state/worvane.h"
+#include "turns/scoring.h"
 #include "wordlist/lexicon_file.h"
 #include "wordlist/lexicon_messages.h"
 
@@ -7,7 +8,8 @@ namespace worvane {
 
 namespace {
 
-// The player's check looks at the first fifty words the computer played.
+// The player is refused a word the computer played only while it is among the computer's first
+// fifty words; the rest of its words are open to the player.
 constexpr std::size_t kWordsCheckedForThePlayer = 50;
 
 }  // namespace
@@ -46,9 +48,9 @@ void Worvane::Command3_Click() {
     if (found) {
         MsgBox(U"Word Accepted");
         const long long bonus = LeadingNumber(Text9.text);
-        YourScore.text = Decimal(LeadingNumber(YourScore.text) + 50 + bonus);
+        YourScore.text = Decimal(LeadingNumber(YourScore.text) + kWordScore + bonus);
         List1.items.push_back(word);
-        Text9.text = Signed(10 * static_cast<long long>(List1.items.size()));
+        Text9.text = Signed(kBonusPerListedWord * static_cast<long long>(List1.items.size()));
         DealLetters();
         Command8_Click();
     } else {

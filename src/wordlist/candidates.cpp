@@ -139,8 +139,10 @@ void Worvane::FillCandidateList() {
     const Integer matches = CandidateCount;
     // With no match at all (secret words too short to spell themselves) more passes would add
     // nothing, and the list stays empty rather than looping for ever.
-    if (matches == 0)
+    if (matches == 0) {
+        Candidates.Reindex();
         return;
+    }
     while (CandidateCount < kMinCandidates) {
         for (int i = 0; i < matches && CandidateCount < kMaxCandidates; ++i) {
             Candidates[static_cast<std::size_t>(CandidateCount)] =
@@ -148,6 +150,8 @@ void Worvane::FillCandidateList() {
             ++CandidateCount;
         }
     }
+    // The keys are worked out once per game, so the computer's turns only look them up.
+    Candidates.Reindex();
 }
 
 }  // namespace worvane

@@ -25,8 +25,9 @@ void Worvane::CountEntries() {
 }
 
 void Worvane::PickRandomWord() {
-    // The product is formed in single precision; a u that rounds up to 1 there must still give
-    // the last entry, not one past it.
+    // The product is formed in single precision, so that a given u draws the entry the rules
+    // name, even where a double product would land on the other side of a whole number. A u
+    // that rounds up to 1 in single precision must still give the last entry, not one past it.
     const float product = static_cast<float>(port_.Random()) * static_cast<float>(WordCount);
     const long r = std::clamp(static_cast<long>(std::floor(product)) + 1, 1L,
                               static_cast<long>(std::max<Integer>(WordCount, 1)));

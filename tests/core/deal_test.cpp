@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "board_snapshot.h"
+#include "case_names.h"
 #include "fake_platform.h"
 #include "game_view.h"
 #include "state/worvane.h"
@@ -15,6 +16,7 @@ namespace {
 using test::BoardSnapshot;
 using test::DealTaking;
 using test::FakePlatform;
+using test::PrintTo;
 using test::Row;
 using test::U8;
 
@@ -88,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "abcdef",
                  "ghijkl",
                  "mnopqr"},
-        DealCase{"AlwaysTheSecondSkipsTheFirstUntilTheEnd",
+        DealCase{"AlwaysTheSecondSkipsTheFirst",
                  {"abcdef", "ghijkl", "mnopqr"},
                  DealTaking({2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1}),
                  "bcdefg",
@@ -108,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "banana",
                  "nannie",
                  "anoint"},
-        DealCase{"AccentedLettersAreDealtLetterByLetter",
+        DealCase{"AccentedLettersDealtOneByOne",
                  {"éclair", "ôtages", "übrige"},
                  DealTaking(LastEachTime(18)),
                  "egirbü",
@@ -129,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "abcdef",
                  "ghijkl",
                  "mno___"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST(DealPool, TheEighteenBoxesHoldExactlyTheSecretLetters) {
     FakePlatform fake;

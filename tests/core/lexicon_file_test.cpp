@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "case_names.h"
 #include "game_view.h"
 #include "settled_file.h"
 #include "word_list_folder.h"
@@ -21,6 +22,7 @@
 namespace worvane {
 namespace {
 
+using test::PrintTo;
 using test::SettleFile;
 using test::U8;
 using test::WordListFolder;
@@ -106,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"LetterCaseKept", "Cobalt\nCOBALT\ncobalt", V{"Cobalt", "COBALT", "cobalt"}},
         SplitCase{"EmptyFile", "", V{}}, SplitCase{"OnlyByteOrderMark", "\xEF\xBB\xBF", V{}},
         SplitCase{"OnlyLineEndsAndCommas", "\r\n\n,,\r\n", V{}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST(EntryReader, AWindowsMadeFileReadsLikeItsUnixTwin) {
     const std::string unix = "cobalt\nfrisky,mellow\n\n  lowest \n\"zither\"\néclair\n";
@@ -183,10 +185,6 @@ struct LongEntryCase {
     std::vector<std::string> entries;
 };
 
-void PrintTo(const LongEntryCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
 class TooLongEntry : public ::testing::TestWithParam<LongEntryCase> {};
 
 // With room for six bytes: a longer line is no entry, whatever blanks and quotes surround it.
@@ -217,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
         LongEntryCase{"AMegabyteLine", std::string(1'000'000, 'q') + "\r\nfrisky,mellow",
                       V{"frisky", "mellow"}},
         LongEntryCase{"LastLineTooLong", "frisky\nmellows", V{"frisky"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 // No letter takes more than four bytes, so the entries the board could ever hold are kept.
 TEST(TooLongEntry, EighteenLettersOfFourBytesAreStillAnEntry) {
@@ -367,10 +365,6 @@ struct ChangeCase {
     void (*change)(const WordListFolder&);
 };
 
-void PrintTo(const ChangeCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
 class ChangedFile : public LastRead, public ::testing::WithParamInterface<ChangeCase> {};
 
 // Any change of size, time or file is read afresh, and the look-up after it answers from that
@@ -405,7 +399,7 @@ INSTANTIATE_TEST_SUITE_P(
                            other, std::filesystem::last_write_time(f.LexiconPath()));
                        std::filesystem::rename(other, f.LexiconPath());
                    }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 // Written a moment ago: a second change within the clock's resolution would leave the same
 // stamp, so such a file is read for every look-up.

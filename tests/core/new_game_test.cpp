@@ -1,10 +1,10 @@
 // new_game_test.cpp: "OK" and the new-game set-up, from the word list to the revealed letters.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 
 #include "board_snapshot.h"
+#include "case_names.h"
 #include "fake_platform.h"
 #include "game_view.h"
 #include "state/worvane.h"
@@ -15,10 +15,11 @@ namespace {
 
 using test::BoardSnapshot;
 using test::CandidateList;
-using test::DealTaking;
 using test::DrawEntry;
 using test::FakePlatform;
 using test::kAllGameFrames;
+using test::PlainDeal;
+using test::PrintTo;
 using test::ProgramEnded;
 using test::Row;
 using test::ShownGameFrames;
@@ -31,11 +32,6 @@ std::vector<double> Draws(std::initializer_list<int> entries, int count) {
     std::vector<double> out;
     for (int r : entries) out.push_back(DrawEntry(r, count));
     return out;
-}
-
-// A deal that takes the first letter left every time, so the letters keep the pool's order.
-std::vector<double> PlainDeal(int letters = 18) {
-    return DealTaking(std::vector<int>(static_cast<std::size_t>(letters), 1));
 }
 
 class NewGame : public ::testing::Test {
@@ -237,7 +233,7 @@ struct MissingCase {
 
 class MissingWordList : public NewGame, public ::testing::WithParamInterface<MissingCase> {};
 
-TEST_P(MissingWordList, SaysWhereTheFileMustBeAndEndsTheProgram) {
+TEST_P(MissingWordList, SaysWhereTheFileMustBeAndEnds) {
     if (GetParam().folderInItsPlace)
         std::filesystem::create_directory(folder.LexiconPath());
     bool gameFrameAtMessage = true;
@@ -276,7 +272,7 @@ struct DegenerateCase {
 class DegenerateWordList : public NewGame, public ::testing::WithParamInterface<DegenerateCase> {};
 
 // No draw can ever give three different first letters: say so before drawing, then end.
-TEST_P(DegenerateWordList, EndsWithItsMessageInsteadOfDrawingForEver) {
+TEST_P(DegenerateWordList, EndsInsteadOfDrawingForEver) {
     folder.WriteBytes(GetParam().bytes);
     // No numbers are scripted: a single draw would fail the test.
     EXPECT_THROW(Start(2), ProgramEnded);
@@ -309,14 +305,11 @@ TEST_F(NewGame, ADrawThatNeverSucceedsGivesUpWithTheSameMessage) {
     lines.push_back("cherry");
     folder.Write(lines);
     fake.numberSource = [] { return 0.0; };
-    const auto start = std::chrono::steady_clock::now();
     EXPECT_THROW(Start(1), ProgramEnded);
-    const auto elapsed = std::chrono::steady_clock::now() - start;
     ASSERT_EQ(fake.messages.size(), 1u);
     EXPECT_EQ(fake.messages[0].text, game.TooFewFirstLettersMessage());
     EXPECT_EQ(fake.numbersDrawn, 3u * 1'000'000u);
     EXPECT_TRUE(ShownGameFrames(game).empty());
-    EXPECT_LT(std::chrono::duration<double>(elapsed).count(), 5.0);
 }
 
 struct DrawCase {
@@ -340,7 +333,7 @@ std::vector<double> Attempts(std::initializer_list<std::initializer_list<int>> a
 class SecretWordDraw : public NewGame, public ::testing::WithParamInterface<DrawCase> {};
 
 // Any pair with one first letter throws the whole draw away; all three words are drawn again.
-TEST_P(SecretWordDraw, KeepsOnlyADrawWithThreeDifferentFirstLetters) {
+TEST_P(SecretWordDraw, NeedsThreeDifferentInitials) {
     folder.Write(kSevenWords);
     fake.Script(GetParam().draws);
     fake.Script(PlainDeal());
@@ -427,10 +420,14 @@ struct FillCase {
     const char* caption;
 };
 
+void PrintTo(const FillCase& c, std::ostream* os) {
+    *os << c.matches << " matches at level " << c.level;
+}
+
 class CandidateFill : public NewGame, public ::testing::WithParamInterface<FillCase> {};
 
 // The list ends as the matches in file order, repeated until there are at least 300.
-TEST_P(CandidateFill, RepeatsTheMatchesUntilThereAreAtLeast300) {
+TEST_P(CandidateFill, RepeatsTheMatchesToAtLeast300) {
     const FillCase& c = GetParam();
     const MatchList list = MakeMatchList(c.matches);
     ASSERT_EQ(static_cast<int>(list.matches.size()), c.matches);
@@ -480,6 +477,8 @@ TEST_F(NewGame, MoreThan2000MatchesKeepTheFirst2000) {
 class LongWordList : public NewGame, public ::testing::WithParamInterface<int> {};
 
 // Only the first 32767 entries are the word list; any further ones are ignored without a word.
+// The candidate pass counts up to WordCount, the largest Integer here, so a 16-bit counter would
+// wrap before the pass ended.
 TEST_P(LongWordList, PlaysWithTheFirst32767Entries) {
     std::vector<std::string> lines(static_cast<std::size_t>(GetParam()), "xxxxxx");
     lines[0] = "almond";

@@ -1,9 +1,13 @@
-// random_play_test.cpp: thousands of random clicks, typing and answers never crash the game,
-// never hang it, never lose or make up a letter and never leave its state out of range.
+// random_play_test.cpp: a hundred thousand random clicks, typing and answers never crash the
+// game, never hang it, never lose or make up a letter and never leave its state out of range.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <iostream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "fake_platform.h"
@@ -17,6 +21,27 @@ namespace {
 using test::FakePlatform;
 using test::ProgramEnded;
 using test::WordListFolder;
+
+// The controls that move letters about or end the go. The player favours them, so that a
+// lay-out is often under way, and often left unfinished by "Pass", when something else happens.
+bool MovesLetters(const Control& c) {
+    static const std::vector<std::string_view> names = {
+        "Text1",    "Text2",     "SwapLetters", "Command4",  "Command5",  "Command6",
+        "Command9", "Command13", "Command14",   "Command15", "Command16", "Command3"};
+    return std::find(names.begin(), names.end(), c.name) != names.end();
+}
+
+// In the middle of a lay-out: "Lay Out Word" has emptied the row and letters still wait in the
+// lay-out row.
+bool LayingOut(const Worvane& g) {
+    if (g.Command9.enabled)
+        return false;
+    for (int i = 1; i <= 6; ++i) {
+        if (!g.Text2(i).text.empty())
+            return true;
+    }
+    return false;
+}
 
 // A player who clicks whatever can be clicked, types into the guess rows, answers questions at
 // random and now and then clicks again while a handler lets events run.
@@ -51,6 +76,9 @@ class RandomPlayer {
 
     const Worvane& game() const { return *game_; }
     int programsEnded() const { return programsEnded_; }
+    // Every new game seeds the random source once.
+    std::size_t gamesStarted() const { return fake_.seeds.size(); }
+    int passesInALayOut() const { return passesInALayOut_; }
 
   private:
     using ShownMessage = test::ShownMessage;
@@ -70,10 +98,17 @@ class RandomPlayer {
         // While the set-up swaps the level choice for the board, nothing can be clicked.
         if (reachable.empty())
             return;
-        Control& c = *reachable[Pick(reachable.size())];
+        std::vector<Control*> favoured;
+        std::copy_if(reachable.begin(), reachable.end(), std::back_inserter(favoured),
+                     [](const Control* c) { return MovesLetters(*c); });
+        const std::vector<Control*>& from =
+            !favoured.empty() && choices_.Next() < 0.7 ? favoured : reachable;
+        Control& c = *from[Pick(from.size())];
+        if (&c == &game_->Command13 && LayingOut(*game_))
+            ++passesInALayOut_;
         if (c.kind == ControlKind::TextBox && !c.look.locked) {
             static const std::vector<Text> typed = {U"", U"a", U"e", U"s", U"t", U"ab", U" "};
-            c.text = typed[Pick(typed.size())];
+            game_->Type(c, typed[Pick(typed.size())]);
         } else {
             // The question the handler may ask is answered through onMessage; prime one answer
             // so the first question of a handler finds it.
@@ -93,10 +128,10 @@ class RandomPlayer {
     std::unique_ptr<Worvane> game_;
     bool inQueuedClick_ = false;
     int programsEnded_ = 0;
+    int passesInALayOut_ = 0;
 };
 
-// Every letter on the board, the held one included, sorted: after any action these are the
-// eighteen letters of the secret words, none lost and none made up.
+// Every letter on the board, the held one included, sorted.
 Text LettersInPlay(const Worvane& g) {
     Text letters = g.HeldLetter;
     for (const ControlArray* row : {&g.Text1, &g.MyLetters, &g.SwapLetters, &g.Text2}) {
@@ -112,11 +147,36 @@ Text SecretLetters(const Worvane& g) {
     return letters;
 }
 
+// The letters of `from` that `in` lacks, each as often as it lacks it.
+std::size_t Missing(const Text& from, const Text& in) {
+    Text missing;
+    std::set_difference(from.begin(), from.end(), in.begin(), in.end(),
+                        std::back_inserter(missing));
+    return missing.size();
+}
+
+// How far the board is from holding exactly the eighteen secret letters.
+struct LetterCount {
+    std::size_t lost = 0;
+    std::size_t madeUp = 0;
+};
+
+LetterCount CountLetters(const Worvane& g) {
+    const Text inPlay = LettersInPlay(g);
+    const Text secret = SecretLetters(g);
+    return {Missing(secret, inPlay), Missing(inPlay, secret)};
+}
+
 void ExpectSound(const Worvane& g) {
-    EXPECT_EQ(ToUtf8(LettersInPlay(g)), ToUtf8(SecretLetters(g)));
     EXPECT_TRUE(g.Level >= 0 && g.Level <= 6) << g.Level;
     EXPECT_TRUE(g.HeldIndex >= 0 && g.HeldIndex <= 6) << g.HeldIndex;
     EXPECT_TRUE(g.HoldingLetter == kTrue || g.HoldingLetter == kFalse);
+    // A hold names its box and keeps it empty; a letter in the hand always belongs to a hold.
+    EXPECT_EQ(g.HeldIndex >= 1, g.HoldingLetter == kTrue) << g.HeldIndex;
+    EXPECT_TRUE(g.HeldLetter.empty() || g.HeldIndex >= 1) << ToUtf8(g.HeldLetter);
+    if (g.HeldIndex >= 1) {
+        EXPECT_TRUE(g.Text1(g.HeldIndex).text.empty()) << "held box " << g.HeldIndex;
+    }
     EXPECT_TRUE(g.LayoutPos >= 0 && g.LayoutPos <= 7) << g.LayoutPos;
     EXPECT_TRUE(g.ComputerSwapCount >= 0 && g.ComputerSwapCount <= 4) << g.ComputerSwapCount;
     EXPECT_TRUE(g.CandidateCount >= 0 && g.CandidateCount <= Worvane::kMaxCandidates);
@@ -126,56 +186,126 @@ void ExpectSound(const Worvane& g) {
     }
 }
 
+// The commands of the whole random-play suite, shared out over its runs: 100,000 unless
+// WORVANE_RANDOM_PLAY_COMMANDS asks for more (or fewer).
+long CommandsInAll() {
+    const char* asked = std::getenv("WORVANE_RANDOM_PLAY_COMMANDS");
+    if (asked == nullptr || *asked == '\0')
+        return 100000;
+    char* end = nullptr;
+    const long n = std::strtol(asked, &end, 10);
+    if (*end != '\0' || n <= 0) {
+        ADD_FAILURE() << "WORVANE_RANDOM_PLAY_COMMANDS must be a positive count, not " << asked;
+        return 100000;
+    }
+    return n;
+}
+
 struct PlayCase {
-    const char* name;
+    std::string name;
     std::vector<std::string> words;  // empty: the bundled word list
+    double seed;
 };
 
 void PrintTo(const PlayCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class RandomPlay : public ::testing::TestWithParam<PlayCase> {};
+// "Every word is an anagram of another": the computer plays often and soon passes 1200, so
+// claims and the end of a game come up.
+const std::vector<std::string> kAnagrams = {"carets", "caster", "caters", "crates", "reacts",
+                                            "recast", "traces", "bright", "tropic", "listen",
+                                            "silent", "tinsel", "enlist", "inlets"};
 
-TEST_P(RandomPlay, NeverCrashesHangsLosesALetterOrLeavesItsRanges) {
-    WordListFolder folder;
-    std::filesystem::path lexicon = WORVANE_BUNDLED_LEXICON;
-    if (!GetParam().words.empty()) {
-        folder.Write(GetParam().words);
-        lexicon = folder.LexiconPath();
-    }
-    for (double seed : {1.0, 2.0, 3.0}) {
-        RandomPlayer player(lexicon, seed);
-        // How much of the run was spent in a game, and whether the computer played at all: the
-        // run must reach the game, not just click about the level choice.
-        int stepsInGame = 0;
-        int computerWords = 0;
-        for (int step = 0; step < 1500; ++step) {
-            player.Step();
-            ExpectSound(player.game());
-            if (player.game().Frame2.visible)
-                ++stepsInGame;
-            computerWords = std::max<int>(computerWords, player.game().UsedWordCount);
-            if (::testing::Test::HasFailure()) {
-                FAIL() << "seed " << seed << ", step " << step;
-            }
+// Eight seeds for each word list; each run is its own test, so the runs share the machine.
+std::vector<PlayCase> PlayCases() {
+    std::vector<PlayCase> cases;
+    for (const auto& [list, words] :
+         {std::pair{"bundled", std::vector<std::string>{}}, std::pair{"anagrams", kAnagrams}}) {
+        for (int seed = 1; seed <= 8; ++seed) {
+            cases.push_back(
+                {std::string(list) + "_" + std::to_string(seed), words, static_cast<double>(seed)});
         }
-        EXPECT_GT(stepsInGame, 1000) << "seed " << seed;
-        EXPECT_GT(computerWords, 0) << "seed " << seed;
-        EXPECT_GT(player.programsEnded(), 0) << "seed " << seed;
     }
+    return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WordLists, RandomPlay,
-    ::testing::Values(PlayCase{"bundled", {}},
-                      // Every word is an anagram of another: the computer plays often and soon
-                      // passes 1200, so claims and the end of a game come up.
-                      PlayCase{
-                          "anagrams",
-                          {"carets", "caster", "caters", "crates", "reacts", "recast", "traces",
-                           "bright", "tropic", "listen", "silent", "tinsel", "enlist", "inlets"}}),
-    [](const ::testing::TestParamInfo<PlayCase>& info) { return std::string(info.param.name); });
+const std::vector<PlayCase> kPlayCases = PlayCases();
+
+class RandomPlay : public ::testing::TestWithParam<PlayCase> {
+  protected:
+    static void TearDownTestSuite() {
+        std::cout << "random play in all: " << totalCommands_ << " commands, " << totalGames_
+                  << " games, " << totalPassesInALayOut_ << " passes in a lay-out, " << totalLost_
+                  << " letters lost, " << totalMadeUp_ << " made up\n";
+    }
+
+    static inline long totalCommands_ = 0;
+    static inline std::size_t totalGames_ = 0;
+    static inline long totalPassesInALayOut_ = 0;
+    static inline std::size_t totalLost_ = 0;
+    static inline std::size_t totalMadeUp_ = 0;
+};
+
+TEST_P(RandomPlay, NeverCrashesHangsLosesALetterOrLeavesItsRanges) {
+    const PlayCase& c = GetParam();
+    WordListFolder folder;
+    std::filesystem::path lexicon = WORVANE_BUNDLED_LEXICON;
+    if (!c.words.empty()) {
+        folder.Write(c.words);
+        lexicon = folder.LexiconPath();
+    }
+    const long steps = std::max(1L, CommandsInAll() / static_cast<long>(kPlayCases.size()));
+    RandomPlayer player(lexicon, c.seed);
+    // How much of the run was spent in a game, and whether the computer played at all: the run
+    // must reach the game, not just click about the level choice.
+    long stepsInGame = 0;
+    int computerWords = 0;
+    // Letters lost or made up are counted as they go (a later deal brings them back), so the run
+    // goes on and tells how many.
+    LetterCount was;
+    std::size_t lost = 0;
+    std::size_t madeUp = 0;
+    long firstWrongStep = -1;
+    for (long step = 0; step < steps; ++step) {
+        player.Step();
+        ExpectSound(player.game());
+        if (::testing::Test::HasFailure()) {
+            FAIL() << c.name << ", step " << step;
+        }
+        const LetterCount now = CountLetters(player.game());
+        lost += now.lost > was.lost ? now.lost - was.lost : 0;
+        madeUp += now.madeUp > was.madeUp ? now.madeUp - was.madeUp : 0;
+        if ((now.lost > 0 || now.madeUp > 0) && firstWrongStep < 0)
+            firstWrongStep = step;
+        was = now;
+        if (player.game().Frame2.visible)
+            ++stepsInGame;
+        computerWords = std::max<int>(computerWords, player.game().UsedWordCount);
+    }
+    std::cout << c.name << ": " << steps << " commands, " << player.gamesStarted() << " games, "
+              << player.passesInALayOut() << " passes in a lay-out, " << lost << " letters lost, "
+              << madeUp << " made up\n";
+    totalCommands_ += steps;
+    totalGames_ += player.gamesStarted();
+    totalPassesInALayOut_ += player.passesInALayOut();
+    totalLost_ += lost;
+    totalMadeUp_ += madeUp;
+
+    EXPECT_EQ(lost, 0u) << "first at step " << firstWrongStep;
+    EXPECT_EQ(madeUp, 0u) << "first at step " << firstWrongStep;
+    // The run is long enough to be worth its name only if it played, passed in the middle of
+    // lay-outs and ended programs.
+    EXPECT_GT(stepsInGame, steps * 2 / 3);
+    EXPECT_GT(computerWords, 0);
+    EXPECT_GT(player.passesInALayOut(), steps / 200);
+    EXPECT_GT(player.programsEnded(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(WordLists, RandomPlay, ::testing::ValuesIn(kPlayCases),
+                         [](const ::testing::TestParamInfo<PlayCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace worvane

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "board_snapshot.h"
+#include "case_names.h"
 #include "fake_platform.h"
 #include "game_view.h"
 #include "state/worvane.h"
@@ -23,6 +24,7 @@ using test::FakePlatform;
 using test::kAllGameFrames;
 using test::Lay;
 using test::MessageTexts;
+using test::PrintTo;
 using test::ProgramEnded;
 using test::Row;
 using test::ShowBoard;
@@ -30,15 +32,6 @@ using test::ShownGameFrames;
 using test::ShownMessage;
 using test::U8;
 using test::WordListFolder;
-
-// Failure reports name a table's row rather than dumping its bytes.
-template <typename Case>
-requires requires(const Case& c) {
-    c.name;
-}
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
 
 std::vector<std::string> Sorted(std::vector<std::string> names) {
     std::sort(names.begin(), names.end());
@@ -199,7 +192,7 @@ const char* const kWrong = "Sorry, but one or more of your words is wrong";
 class NotARightGuess : public SecretWords, public ::testing::WithParamInterface<WrongGuessCase> {};
 
 // One message, and the game goes on exactly as it was.
-TEST_P(NotARightGuess, ShowsOneMessageAndChangesNothing) {
+TEST_P(NotARightGuess, ShowsOneMessageChangesNothing) {
     const WrongGuessCase& c = GetParam();
     TypeGuess(c.rows[0], c.rows[1], c.rows[2]);
     const std::array<const ControlArray*, 3> rows{&game.Text6, &game.Text7, &game.Text8};
@@ -232,12 +225,12 @@ INSTANTIATE_TEST_SUITE_P(
                        {"c_bal_", "frisky", "mellow"},
                        {{1, 2, " "}, {1, 6, " "}},
                        kWrong},
-        WrongGuessCase{"RightWordsInTheWrongRows", {"frisky", "cobalt", "mellow"}, {}, kWrong},
+        WrongGuessCase{"RightWordsInWrongRows", {"frisky", "cobalt", "mellow"}, {}, kWrong},
         WrongGuessCase{"LetterCaseCounts", {"cobalt", "Frisky", "mellow"}, {}, kWrong},
         WrongGuessCase{
             "TwoLettersInOneBox", {"cobalt", "frisky", "mellow"}, {{2, 6, "yy"}}, kWrong},
         WrongGuessCase{"OneWrongLetter", {"cobalt", "frisky", "mellaw"}, {}, kWrong}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 struct ResultCase {
     const char* name;
@@ -250,7 +243,7 @@ struct ResultCase {
 class RightGuess : public SecretWords, public ::testing::WithParamInterface<ResultCase> {};
 
 // The player's score is doubled and the scores compared as numbers.
-TEST_P(RightGuess, DoublesThePlayersScoreAndNamesTheWinner) {
+TEST_P(RightGuess, DoublesTheScoreAndNamesTheWinner) {
     const ResultCase& c = GetParam();
     TypeGuess("cobalt", "frisky", "mellow");
     game.YourScore.text = FromUtf8(c.yours);
@@ -281,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
         ResultCase{"NothingEach", "0", "0", "0", "It's a draw:  0 points each"},
         ResultCase{"LevelAfterDoubling", "490", "980", "980", "It's a draw:  980 points each"},
         ResultCase{"ADebtDoublesToo", "-50", "0", "-100", "I win with a Score Of: 0"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 // Play again: the level choice comes back centred, the scores are 0, the game is put away and
 // the guess rows emptied; nothing else is touched until the next game is set up.

@@ -1,7 +1,11 @@
 // startup_test.cpp: loading the window, holding its size and choosing a level.
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+
 #include "board_snapshot.h"
+#include "case_names.h"
 #include "fake_platform.h"
 #include "game_view.h"
 #include "state/worvane.h"
@@ -55,10 +59,21 @@ struct CentringCase {
     double backdropLeft, backdropTop;
 };
 
+// A window size as it reads: "9960x7484", "9959.5x7484.5".
+std::string SizeText(double width, double height) {
+    std::ostringstream text;
+    text << width << 'x' << height;
+    return text.str();
+}
+
+void PrintTo(const CentringCase& c, std::ostream* os) {
+    *os << SizeText(c.width, c.height);
+}
+
 class LevelChoiceCentring : public ::testing::TestWithParam<CentringCase> {};
 
 // Both are centred on the window's outer size at that moment, halves of odd sizes kept.
-TEST_P(LevelChoiceCentring, FrameAndRedBackdropShareTheWindowsCentre) {
+TEST_P(LevelChoiceCentring, FrameAndBackdropShareTheCentre) {
     const CentringCase& c = GetParam();
     FakePlatform fake;
     Worvane game(fake, "/nonexistent/worvane/Lexicon.txt");
@@ -78,7 +93,10 @@ TEST_P(LevelChoiceCentring, FrameAndRedBackdropShareTheWindowsCentre) {
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, LevelChoiceCentring,
                          ::testing::Values(CentringCase{9960, 7484, 3952.5, 1934.5, 3832.5, 1754.5},
-                                           CentringCase{12001, 9000, 4973, 2692.5, 4853, 2512.5}));
+                                           CentringCase{12001, 9000, 4973, 2692.5, 4853, 2512.5}),
+                         [](const auto& info) {
+                             return test::TestName(SizeText(info.param.width, info.param.height));
+                         });
 
 class WindowSize : public ::testing::TestWithParam<std::pair<double, double>> {};
 
@@ -103,7 +121,10 @@ TEST_P(WindowSize, ResizeHoldsTheWindowAtItsFixedSize) {
 INSTANTIATE_TEST_SUITE_P(DraggedSizes, WindowSize,
                          ::testing::Values(std::pair{9960.0, 7484.0}, std::pair{5000.0, 3000.0},
                                            std::pair{20000.0, 15000.0}, std::pair{9960.0, 100.0},
-                                           std::pair{0.0, 0.0}, std::pair{9959.5, 7484.5}));
+                                           std::pair{0.0, 0.0}, std::pair{9959.5, 7484.5}),
+                         [](const auto& info) {
+                             return test::TestName(SizeText(info.param.first, info.param.second));
+                         });
 
 TEST_F(StartUp, ChoosingALevelSetsLevelAndNothingElse) {
     game.Form_Load();

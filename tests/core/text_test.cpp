@@ -1,22 +1,26 @@
 // text_test.cpp: UTF-8 conversion, single letters and the number-to-text rules.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
 
 #include "base/text.h"
+#include "case_names.h"
 
 namespace worvane {
 namespace {
 
+using test::CaseName;
+using test::PrintTo;
+
 struct RoundTripCase {
+    const char* name;
     const char* utf8;
     std::size_t letters;  // Unicode characters, one per letter
 };
 
 class Utf8RoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
 
-TEST_P(Utf8RoundTrip, EveryCharacterIsOneLetterAndComesBackByteForByte) {
+TEST_P(Utf8RoundTrip, OneLetterPerCharacterThereAndBack) {
     const RoundTripCase& c = GetParam();
     const Text text = FromUtf8(c.utf8);
     EXPECT_EQ(text.size(), c.letters);
@@ -24,15 +28,18 @@ TEST_P(Utf8RoundTrip, EveryCharacterIsOneLetterAndComesBackByteForByte) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, Utf8RoundTrip,
-                         ::testing::Values(RoundTripCase{"", 0}, RoundTripCase{"cobalt", 6},
-                                           RoundTripCase{"éclair", 6},        // two-byte letter
-                                           RoundTripCase{"ÅÄÖåäö", 6},        // all two-byte
-                                           RoundTripCase{"日本語の単語", 6},  // three-byte letters
-                                           RoundTripCase{"a𝄞b", 3},           // four-byte letter
-                                           RoundTripCase{"\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80"
+                         ::testing::Values(RoundTripCase{"Empty", "", 0},
+                                           RoundTripCase{"Plain", "cobalt", 6},
+                                           RoundTripCase{"ATwoByteLetter", "éclair", 6},
+                                           RoundTripCase{"AllTwoByte", "ÅÄÖåäö", 6},
+                                           RoundTripCase{"ThreeByteLetters", "日本語の単語", 6},
+                                           RoundTripCase{"AFourByteLetter", "a𝄞b", 3},
+                                           RoundTripCase{"TheEdgesOfEachLength",
+                                                         "\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80"
                                                          "\xEF\xBF\xBF\xF0\x90\x80\x80"
                                                          "\xF4\x8F\xBF\xBF",
-                                                         7}));  // the edges of each length
+                                                         7}),
+                         CaseName());
 
 TEST(Utf8, DecodesTheCodeOfEachLetter) {
     EXPECT_EQ(FromUtf8("é"), Text(1, 0xE9));
@@ -49,7 +56,7 @@ struct MalformedCase {
 class MalformedUtf8 : public ::testing::TestWithParam<MalformedCase> {};
 
 // A bad byte becomes one replacement character and the text goes on after it.
-TEST_P(MalformedUtf8, EachBadByteBecomesAReplacementAndTheRestSurvives) {
+TEST_P(MalformedUtf8, EachBadByteIsOneReplacement) {
     const MalformedCase& c = GetParam();
     EXPECT_EQ(FromUtf8(c.bytes), c.expected) << c.name;
 }
@@ -61,9 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
                       "a\xFF"
                       "b",
                       U"a\uFFFDb"},
-        MalformedCase{"continuation byte without a lead", "\x80x", U"\uFFFDx"},
+        MalformedCase{"continuation without a lead", "\x80x", U"\uFFFDx"},
         MalformedCase{"sequence cut off by the end", "ab\xC3", U"ab\uFFFD"},
-        MalformedCase{"lead followed by a plain letter", "\xC3(", U"\uFFFD("},
+        MalformedCase{"lead before a plain letter", "\xC3(", U"\uFFFD("},
         MalformedCase{"overlong two-byte slash",
                       "\xC0\xAF"
                       "z",
@@ -78,12 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "co\xFE"
                       "balt",
                       U"co\uFFFDbalt"}),
-    [](const auto& info) {
-        std::string name;
-        for (char c : std::string(info.param.name))
-            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return name;
-    });
+    CaseName());
 
 TEST(Utf8, CodesThatAreNoCharacterAreWrittenAsTheReplacement) {
     const std::string replacement = "\xEF\xBF\xBD";
@@ -110,6 +112,10 @@ struct NumberCase {
     Text withSign;
 };
 
+void PrintTo(const NumberCase& c, std::ostream* os) {
+    *os << c.number;
+}
+
 class NumberText : public ::testing::TestWithParam<NumberCase> {};
 
 // Scores are plain decimal; the bonus and the numbers in messages keep a blank for the sign.
@@ -124,9 +130,14 @@ INSTANTIATE_TEST_SUITE_P(Numbers, NumberText,
                                            NumberCase{315, U"315", U" 315"},
                                            NumberCase{32767, U"32767", U" 32767"},
                                            NumberCase{-5, U"-5", U"-5"},
-                                           NumberCase{-1200, U"-1200", U"-1200"}));
+                                           NumberCase{-1200, U"-1200", U"-1200"}),
+                         [](const auto& info) {
+                             const long long n = info.param.number;
+                             return n < 0 ? "Minus" + std::to_string(-n) : std::to_string(n);
+                         });
 
 struct LeadingCase {
+    const char* name;
     Text text;
     long long value;
 };
@@ -137,14 +148,17 @@ TEST_P(LeadingNumberOf, ReadsTheNumberAtTheStart) {
     EXPECT_EQ(LeadingNumber(GetParam().text), GetParam().value);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, LeadingNumberOf,
-                         ::testing::Values(LeadingCase{U"0", 0}, LeadingCase{U"150", 150},
-                                           LeadingCase{U" 20", 20}, LeadingCase{U"   315", 315},
-                                           LeadingCase{U"-5", -5}, LeadingCase{U" -40", -40},
-                                           LeadingCase{U"+7", 7}, LeadingCase{U"12 points", 12},
-                                           LeadingCase{U"50x", 50}, LeadingCase{U"", 0},
-                                           LeadingCase{U"   ", 0}, LeadingCase{U"abc", 0},
-                                           LeadingCase{U"-", 0}, LeadingCase{U"x12", 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LeadingNumberOf,
+    ::testing::Values(
+        LeadingCase{"Zero", U"0", 0}, LeadingCase{"Plain", U"150", 150},
+        LeadingCase{"OneBlankFirst", U" 20", 20}, LeadingCase{"BlanksFirst", U"   315", 315},
+        LeadingCase{"Negative", U"-5", -5}, LeadingCase{"BlankThenMinus", U" -40", -40},
+        LeadingCase{"PlusSign", U"+7", 7}, LeadingCase{"WordsAfter", U"12 points", 12},
+        LeadingCase{"LetterAfter", U"50x", 50}, LeadingCase{"Empty", U"", 0},
+        LeadingCase{"OnlyBlanks", U"   ", 0}, LeadingCase{"NoDigits", U"abc", 0},
+        LeadingCase{"OnlyAMinus", U"-", 0}, LeadingCase{"LetterFirst", U"x12", 0}),
+    CaseName());
 
 TEST(LeadingNumber, ReadsBackWhatTheBoxesAreWritten) {
     for (long long n : {0LL, 1LL, 50LL, 1200LL, -100LL, 32767LL}) {

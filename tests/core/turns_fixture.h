@@ -15,12 +15,6 @@
 
 namespace worvane::test {
 
-// A deal that keeps the pool's order: cobalt to the computer, frisky to the player, mellow to
-// the panel.
-inline std::vector<double> PlainDeal() {
-    return DealTaking(std::vector<int>(18, 1));
-}
-
 // A deal that reverses the pool: wollem to the computer, yksirf to the player, tlaboc to the
 // panel. No row of the fixture looks like this, so a re-deal shows.
 inline std::vector<double> ReversedDeal() {
@@ -46,7 +40,8 @@ inline std::vector<double> Join(std::initializer_list<std::vector<double>> parts
 }
 
 // Secret words cobalt, frisky and mellow, dealt in pool order; level 1, no candidates, "Show
-// Responses" unticked, both scores 0.
+// Responses" unticked, both scores 0. PlainDeal() deals them back the same way: cobalt to the
+// computer, frisky to the player, mellow to the panel.
 class MidGame : public ::testing::Test {
   protected:
     FakePlatform fake;

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "board_snapshot.h"
+#include "case_names.h"
 #include "turns_fixture.h"
 
 namespace worvane {
@@ -18,19 +19,11 @@ using test::Lay;
 using test::MessageTexts;
 using test::MidGame;
 using test::PlainDeal;
+using test::PrintTo;
 using test::ReversedDeal;
 using test::Row;
 using test::ShownMessage;
 using test::U8;
-
-// Failure reports name a table's row rather than dumping its bytes.
-template <typename Case>
-requires requires(const Case& c) {
-    c.name;
-}
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
 
 // The computer's turn after the fixture's plain deal: no candidates, so no word; then it
 // exchanges its first letter with the panel's first (c for m).
@@ -66,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, IncompleteWord,
                                            RowCase{"LastBoxEmpty", "frisk_"},
                                            RowCase{"SeveralBoxesEmpty", "f_i_k_"},
                                            RowCase{"AllBoxesEmpty", "______"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 struct UsedCase {
     int entry;  // where the computer's word stands in UsedWords
@@ -80,7 +73,7 @@ void PrintTo(const UsedCase& c, std::ostream* os) {
 class WordPlayedByTheComputer : public MidGame, public ::testing::WithParamInterface<UsedCase> {};
 
 // Only entries 0 to 50 of the computer's record are looked at.
-TEST_P(WordPlayedByTheComputer, IsRefusedWhileAmongTheFirstFiftyEntries) {
+TEST_P(WordPlayedByTheComputer, IsRefusedAmongTheFirstFiftyEntries) {
     const UsedCase& c = GetParam();
     Lay(game.Text1, "lowest");
     game.UsedWords[static_cast<std::size_t>(c.entry)] = U"lowest";
@@ -121,7 +114,7 @@ struct ScoringCase {
 class AcceptedWord : public MidGame, public ::testing::WithParamInterface<ScoringCase> {};
 
 // 50 plus the bonus shown; the bonus then becomes 10 for every word in the list.
-TEST_P(AcceptedWord, ScoresListsReDealsAndHandsTheGoOver) {
+TEST_P(AcceptedWord, ScoresListsReDealsAndHandsOver) {
     const ScoringCase& c = GetParam();
     Lay(game.Text1, "lowest");
     game.YourScore.text = FromUtf8(c.score);
@@ -160,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Only the computer's words are refused; the player's own may come again.
                       ScoringCase{"ThePlayersOwnWordAgain", "60", " 10", {U"lowest"}, "120", " 20"},
                       ScoringCase{"PastSixteenBits", "32760", "0", {}, "32810", " 10"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 class WordNotInTheList : public MidGame, public ::testing::WithParamInterface<RowCase> {};
 
@@ -197,7 +190,7 @@ TEST_P(WordNotInTheList, CostsTheGoAndNothingElse) {
 INSTANTIATE_TEST_SUITE_P(Words, WordNotInTheList,
                          ::testing::Values(RowCase{"NotAWord", "tlowes"},
                                            RowCase{"LetterCaseCounts", "Lowest"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 TEST_F(MidGame, WithoutTheWordListTheGoIsKept) {
     std::filesystem::remove(folder.LexiconPath());
@@ -248,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, EndingTheGo,
                                                         QuietComputerTurn()},
                                            GoEndingCase{"Jumble", &Worvane::Command14_Click,
                                                         Join({PlainDeal(), QuietComputerTurn()})}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 struct PassCase {
     const char* name;
@@ -261,7 +254,7 @@ struct PassCase {
 class PassOrJumble : public MidGame, public ::testing::WithParamInterface<PassCase> {};
 
 // Pressed half-way through a lay-out: afterwards every rearranging control works again.
-TEST_P(PassOrJumble, EndsTheGoWithoutPointsAndFreesTheRearrangingControls) {
+TEST_P(PassOrJumble, ScoresNothingAndFreesRearranging) {
     const PassCase& c = GetParam();
     Lay(game.Text1, "fr____");
     Lay(game.Text2, "__isky");
@@ -300,7 +293,7 @@ INSTANTIATE_TEST_SUITE_P(
                                QuietComputerTurn(), "fr____", "__isky"},
                       PassCase{"JumbleDealsThemAnew", &Worvane::Command14_Click,
                                Join({PlainDeal(), QuietComputerTurn()}), "frisky", "______"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 struct TrialCase {
     int mine;  // the computer's box
@@ -315,7 +308,7 @@ class TrialExchange : public MidGame, public ::testing::WithParamInterface<Trial
 
 // Only exchanging the computer's box i with lilac box j spells lowest: the q at i must go, and
 // only lilac box j holds the letter it needs.
-TEST_P(TrialExchange, AWordReachableOnlyThroughOneExchangeIsPlayedThere) {
+TEST_P(TrialExchange, PlaysAWordOnlyOneExchangeMakes) {
     const TrialCase& c = GetParam();
     const std::string word = "lowest";
     std::string rack = word;
@@ -462,7 +455,7 @@ struct RedrawCase {
 class RandomExchange : public MidGame, public ::testing::WithParamInterface<RedrawCase> {};
 
 // Both boxes are drawn again, computer's first, for as long as their letters are equal.
-TEST_P(RandomExchange, NeverExchangesTwoEqualLetters) {
+TEST_P(RandomExchange, NeverSwapsTwoEqualLetters) {
     const RedrawCase& c = GetParam();
     Lay(game.MyLetters, c.rack);
     Lay(game.SwapLetters, c.panel);
@@ -488,14 +481,14 @@ INSTANTIATE_TEST_SUITE_P(Draws, RandomExchange,
                                         "cobxlt",
                                         "coayzw",
                                         "I have Swapped a Letter : a for the:-x"},
-                             RedrawCase{"ACapitalDiffersFromItsSmallLetter",
+                             RedrawCase{"ACapitalIsNotItsSmallLetter",
                                         "Cobalt",
                                         "cmello",
                                         {Box(1), Box(1)},
                                         "cobalt",
                                         "Cmello",
                                         "I have Swapped a Letter : C for the:-c"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 class ShowResponses : public MidGame, public ::testing::WithParamInterface<bool> {};
 
@@ -545,7 +538,7 @@ struct PathCase {
 
 class EveryWayATurnEnds : public MidGame, public ::testing::WithParamInterface<PathCase> {};
 
-TEST_P(EveryWayATurnEnds, LeavesTheLilacBoxesAndPlusEnabledAndYourGoShown) {
+TEST_P(EveryWayATurnEnds, LeavesLilacBoxesPlusAndYourGoOn) {
     const PathCase& c = GetParam();
     Lay(game.MyLetters, c.rack);
     Lay(game.SwapLetters, c.panel);
@@ -577,7 +570,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PathCase{"RandomExchange", "cobalt", "mellow", 0, QuietComputerTurn()},
                       PathCase{"Jumble", "cobalt", "mellow", 3, Join({{Coin(1)}, PlainDeal()})},
                       PathCase{"NothingToExchange", "aaaaaa", "aaaaaa", 0, {Coin(0)}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 }  // namespace
 }  // namespace worvane

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "board_snapshot.h"
+#include "case_names.h"
 #include "turns_fixture.h"
 
 namespace worvane {
@@ -17,6 +18,7 @@ using test::Lay;
 using test::MessageTexts;
 using test::MidGame;
 using test::PlainDeal;
+using test::PrintTo;
 using test::ProgramEnded;
 using test::ReversedDeal;
 using test::Row;
@@ -24,15 +26,6 @@ using test::ShowBoard;
 using test::ShownGameFrames;
 using test::ShownMessage;
 using test::U8;
-
-// Failure reports name a table's row rather than dumping its bytes.
-template <typename Case>
-requires requires(const Case& c) {
-    c.name;
-}
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
 
 struct SortCase {
     const char* name;
@@ -43,7 +36,7 @@ struct SortCase {
 class SortLettersKey : public MidGame, public ::testing::WithParamInterface<SortCase> {};
 
 // The key is the first six characters in character-code order.
-TEST_P(SortLettersKey, SortsTheFirstSixCharactersByCode) {
+TEST_P(SortLettersKey, SortsTheFirstSixByCode) {
     const SortCase& c = GetParam();
     game.LetterKey = FromUtf8(c.letters);
     game.SortLetters();
@@ -57,11 +50,11 @@ INSTANTIATE_TEST_SUITE_P(
                       SortCase{"RepeatedLettersStay", "banana", "aaabnn"},
                       SortCase{"ShorterTextsSortWhatTheyHave", "tap", "apt"},
                       SortCase{"EmptyStaysEmpty", "", ""},
-                      SortCase{"CharactersAfterTheSixthAreIgnored", "zyxwvutsr", "uvwxyz"},
+                      SortCase{"PastTheSixthIsIgnored", "zyxwvutsr", "uvwxyz"},
                       SortCase{"UpperCaseBeforeLowerCase", "baBAzZ", "ABZabz"},
                       SortCase{"ACapitalIsNotItsSmallLetter", "Lowest", "Leostw"},
                       SortCase{"AccentedLettersSortByTheirCode", "éclair", "acilré"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 struct RangeCase {
     int level;
@@ -76,7 +69,7 @@ void PrintTo(const RangeCase& c, std::ostream* os) {
 class SearchRange : public MidGame, public ::testing::WithParamInterface<RangeCase> {};
 
 // An anagram of the rack is found at the last place searched and missed one place further on.
-TEST_P(SearchRange, TheLevelDecidesHowFarDownTheListTheComputerLooks) {
+TEST_P(SearchRange, TheLevelSetsHowFarTheComputerLooks) {
     const RangeCase& c = GetParam();
     game.Level = static_cast<Integer>(c.level);
     game.CandidateCount = static_cast<Integer>(c.candidates);
@@ -129,7 +122,7 @@ struct SearchCase {
 
 class Search : public MidGame, public ::testing::WithParamInterface<SearchCase> {};
 
-TEST_P(Search, PlaysTheFirstUnplayedAnagramOfTheRack) {
+TEST_P(Search, PlaysTheFirstUnplayedAnagram) {
     const SearchCase& c = GetParam();
     game.CandidateCount = 0;
     for (const char* w : c.candidates) {
@@ -170,14 +163,14 @@ INSTANTIATE_TEST_SUITE_P(
                    {"mellow", "lowest"},
                    {"owlets", ""}},
         // Its copies still count towards the range, but once played every copy is used.
-        SearchCase{"AWordListedSeveralTimesIsPlayedOnce",
+        SearchCase{"AWordListedOftenIsPlayedOnce",
                    {"lowest", "lowest", "zither", "lowest"},
                    {},
                    {"lowest", ""}},
         SearchCase{"LetterCaseMustMatch", {"Lowest", "LOWEST", "lowesT"}, {}, {""}},
-        SearchCase{"ALongerCandidateIsKeyedOnItsFirstSix", {"lowestly"}, {}, {"lowestly"}},
-        SearchCase{"AShorterCandidateDoesNotMatch", {"lowes", "owlet"}, {}, {""}}),
-    [](const auto& info) { return std::string(info.param.name); });
+        SearchCase{"ALongerWordKeyedOnItsFirstSix", {"lowestly"}, {}, {"lowestly"}},
+        SearchCase{"AShorterWordDoesNotMatch", {"lowes", "owlet"}, {}, {""}}),
+    test::CaseName());
 
 TEST_F(MidGame, NoWordLeavesEverythingAsItWas) {
     SetCandidates({"zither", "bowels", "Lowest"});
@@ -269,7 +262,7 @@ struct ClaimCase {
 class Claim : public MidGame, public ::testing::WithParamInterface<ClaimCase> {};
 
 // The computer pays 1200 and doubles the rest when that leaves it level with the player or ahead.
-TEST_P(Claim, AfterAWordTheComputerClaimsOnlyWhenItWouldNotBeBehind) {
+TEST_P(Claim, ClaimsOnlyWhenItWouldNotBeBehind) {
     const ClaimCase& c = GetParam();
     SetCandidates({"lowest"});
     Lay(game.MyLetters, "tsewol");
@@ -314,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ClaimCase{"ThePlayerIsInDebt", "1210", "-50", true, "20", " I WIN!!"},
                       ClaimCase{"ScoresComparedAsNumbers", "1700", "990", true, "1000", " I WIN!!"},
                       ClaimCase{"Exactly1200IsNotAbove1200", "1200", "0", false, "", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 class AfterTheClaim : public MidGame {
   protected:

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <system_error>
 
+#include "case_names.h"
 #include "fake_platform.h"
 #include "game_view.h"
 #include "settled_file.h"
@@ -25,20 +26,13 @@ using test::FakePlatform;
 using test::kAllGameFrames;
 using test::Lay;
 using test::MessageTexts;
+using test::PrintTo;
 using test::ProgramEnded;
 using test::Row;
 using test::SettleFile;
 using test::ShownGameFrames;
 using test::U8;
 using test::WordListFolder;
-
-template <typename Case>
-requires requires(const Case& c) {
-    c.name;
-}
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
 
 std::string PathU8(const std::filesystem::path& path) {
     const auto utf8 = path.u8string();
@@ -108,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Its first six letters can be spelt: it would be a candidate.
                       HugeLineCase{"AMegabyteCandidate", "lowest" + std::string(1'000'000, 'o')},
                       HugeLineCase{"SeventyThreeLetters", std::string(73, 'c')}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 // A list saved on Windows: é is the one byte E9, and the board shows it as é.
 TEST_F(OddWordList, AWindows1252ListIsPlayedWithItsAccentedLetters) {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fake_platform.h"
@@ -260,7 +261,9 @@ TEST(WordListProperty, TheSetUpEndsAsTheLiteralSetUpOnRandomLists) {
         EXPECT_EQ(game.LexiconLine, literal.LexiconLine) << "seed " << seed;
         EXPECT_EQ(game.HiddenWords, literal.HiddenWords) << "seed " << seed;
         EXPECT_EQ(game.CandidateCount, literal.CandidateCount) << "seed " << seed;
-        EXPECT_TRUE(game.Candidates == literal.Candidates) << "seed " << seed;
+        const auto& candidates = std::as_const(game.Candidates);
+        EXPECT_TRUE(std::equal(candidates.begin(), candidates.end(), literal.Candidates.begin()))
+            << "seed " << seed;
     }
     EXPECT_GT(played, 130) << "most lists have three first letters";
 }

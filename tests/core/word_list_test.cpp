@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "case_names.h"
 #include "fake_platform.h"
 #include "game_view.h"
 #include "state/worvane.h"
@@ -14,6 +15,7 @@ namespace {
 
 using test::DrawEntry;
 using test::FakePlatform;
+using test::PrintTo;
 using test::U8;
 using test::WordListFolder;
 
@@ -55,7 +57,7 @@ struct DrawCase {
 class RandomWord : public ::testing::TestWithParam<DrawCase> {};
 
 // r = floor(u * WordCount) + 1, the product formed in single precision.
-TEST_P(RandomWord, DrawsTheEntryThatTheNumberPoints) {
+TEST_P(RandomWord, DrawsWhereItPoints) {
     const DrawCase& c = GetParam();
     FakePlatform fake;
     WordListFolder folder;
@@ -88,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         DrawCase{"single precision factor", 0.6666666566666666, 3, 2},
         DrawCase{"one entry", 0.75, 1, 1},
         DrawCase{"middle of a long list", DrawEntry(12345, 32767), 32767, 12345}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    test::CaseName());
 
 }  // namespace
 }  // namespace worvane

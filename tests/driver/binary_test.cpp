@@ -8,6 +8,8 @@
 #include <iterator>
 #include <string>
 
+#include "scratch_folder.h"
+
 #ifndef _WIN32
 #include <sys/wait.h>
 #endif
@@ -27,14 +29,13 @@ std::string ReadFile(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Runs the program from the scenarios folder (the tests' working directory).
+// Runs the program from the scenarios folder (the tests' working directory); its input and
+// output pass through files in a fresh folder that goes away afterwards.
 ProgramRun RunProgram(const std::string& arguments, const std::string& input) {
-    const fs::path folder = fs::path(::testing::TempDir()) /
-                            ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::create_directories(folder);
-    const fs::path in = folder / "in.script";
-    const fs::path out = folder / "out.txt";
-    const fs::path err = folder / "err.txt";
+    const worvane::test::ScratchFolder folder;
+    const fs::path in = folder.Path() / "in.script";
+    const fs::path out = folder.Path() / "out.txt";
+    const fs::path err = folder.Path() / "err.txt";
     std::ofstream(in, std::ios::binary) << input;
     const std::string command = "\"" + std::string(WORVANE_SCRIPT_EXE) + "\" " + arguments +
                                 " < \"" + in.string() + "\" > \"" + out.string() + "\" 2> \"" +

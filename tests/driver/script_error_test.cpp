@@ -4,21 +4,20 @@
 
 #include <string>
 
+#include "case_names.h"
 #include "run_script.h"
 
 namespace worvane::script::testing {
 namespace {
 
+using worvane::test::PrintTo;
+
 struct ErrorCase {
-    const char* what;
+    const char* name;
     const char* script;
     int line;
     const char* message;  // how the message after "error: line N: " starts
 };
-
-void PrintTo(const ErrorCase& c, std::ostream* os) {
-    *os << c.what;
-}
 
 class ScriptFault : public ::testing::TestWithParam<ErrorCase> {};
 
@@ -82,16 +81,17 @@ const ErrorCase kErrors[] = {
     {"Windows line ends", "show Frame1\r\nfrob\r\n", 2, "unknown command \"frob\""},
     {"deferred command never run", "show Frame1\ndefer show Frame1\nclick Option1 2\n", 2,
      "the deferred command never ran"},
-    {"first of several deferred commands never run", "defer var Level\ndefer var Level\n", 1,
+    {"first of several deferred never run", "defer var Level\ndefer var Level\n", 1,
      "the deferred command never ran"},
-    {"fault of a deferred command names the defer line",
+    {"a deferred fault names the defer line",
      "click Option1 1\ndefer show Frame1\ndefer click Nope\nclick Command1\n", 3,
      "unknown control \"Nope\""},
-    {"deferred fault after the set-up's events ran",
+    {"deferred fault after the set-up's events",
      "click Option1 1\ndefer frob\nclick Command1\nshow Worvane\n", 2, "unknown command \"frob\""},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, ScriptFault, ::testing::ValuesIn(kErrors));
+INSTANTIATE_TEST_SUITE_P(Table, ScriptFault, ::testing::ValuesIn(kErrors),
+                         worvane::test::CaseName());
 
 TEST(ScriptErrors, StopTheRunAfterWhatCameBefore) {
     const RunResult run = RunText("var Level\nclick Option1 2\nfrob\nvar Level\n", "words/six.txt");
@@ -110,6 +110,43 @@ TEST(ScriptErrors, InsideAHandlerStopItThere) {
     EXPECT_EQ(run.out, "Worvane caption=\"Worvane\" width=9960 height=7484\n");
     EXPECT_EQ(run.err.rfind("error: line 3: unknown command \"frob\"", 0), 0u) << run.err;
 }
+
+// Deferred give-ins nest: each answers Yes twice and starts a new game, whose set-up lets events
+// run, and the next give-in runs there. Deferred give-in k stands on line 2k + 1.
+std::string NestedGiveIns(int count) {
+    std::string script = "click Option1 1\nclick Command1\n";
+    for (int k = 1; k <= count; ++k) script += "defer click Command10\nanswer Yes Yes\n";
+    return script + "click Command13\n";
+}
+
+int Count(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+TEST(DeferNesting, RunsToItsLimit) {
+    const RunResult run = RunText(NestedGiveIns(kMaxDeferNesting), "words/six.txt");
+    EXPECT_EQ(run.exitCode, kExitDone) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(Count(run.out, "text=\"Play Again?\""), kMaxDeferNesting);
+}
+
+class DeferTooDeep : public ::testing::TestWithParam<int> {};
+
+// A chain one too deep and one far deeper, which would overflow the stack, stop alike: at the
+// first give-in past the limit, before it runs, naming its line.
+TEST_P(DeferTooDeep, IsAFaultOfTheFirstCommandPastTheLimit) {
+    const RunResult run = RunText(NestedGiveIns(GetParam()), "words/six.txt");
+    EXPECT_EQ(run.exitCode, kExitScriptError);
+    EXPECT_EQ(run.err, "error: line " + std::to_string(2 * (kMaxDeferNesting + 1) + 1) +
+                           ": deferred commands nest more than " +
+                           std::to_string(kMaxDeferNesting) + " deep\n");
+    EXPECT_EQ(Count(run.out, "text=\"Play Again?\""), kMaxDeferNesting);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chains, DeferTooDeep, ::testing::Values(kMaxDeferNesting + 1, 20000),
+                         [](const auto& info) { return "GiveIns" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace worvane::script::testing

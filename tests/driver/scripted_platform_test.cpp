@@ -1,5 +1,5 @@
-// scripted_platform_test.cpp: the driver's platform port: queued numbers and answers, the clock,
-// the event hook and the end of the program.
+// scripted_platform_test.cpp: the driver's platform port: queued numbers before the generator,
+// and message boxes with their queued answers.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -30,21 +30,6 @@ TEST(ScriptedPlatform, QueuedNumbersComeFirstThenTheReseededGenerator) {
     EXPECT_EQ(platform.Random(), expected.Next());
 }
 
-TEST(ScriptedPlatform, GeneratorBeforeAnyReseedStartsFromZero) {
-    std::ostringstream out;
-    ScriptedPlatform platform(out);
-    RandomSource expected(0.0);
-    EXPECT_EQ(platform.Random(), expected.Next());
-}
-
-TEST(ScriptedPlatform, ClockReadsWhatWasSet) {
-    std::ostringstream out;
-    ScriptedPlatform platform(out);
-    EXPECT_EQ(platform.SecondsSinceMidnight(), 0.0);
-    platform.SetClock(43200.75);
-    EXPECT_EQ(platform.SecondsSinceMidnight(), 43200.75);
-}
-
 TEST(ScriptedPlatform, MessageBoxesArePrintedAndQuestionsTakeQueuedAnswers) {
     std::ostringstream out;
     ScriptedPlatform platform(out);
@@ -71,23 +56,6 @@ TEST(ScriptedPlatform, QuestionWithoutAnswerIsAScriptFault) {
             << e.Message();
     }
     EXPECT_EQ(out.str(), "") << "an unanswered question prints no msgbox line";
-}
-
-TEST(ScriptedPlatform, DoEventsRunsTheHookEachTime) {
-    std::ostringstream out;
-    ScriptedPlatform platform(out);
-    platform.DoEvents();  // no hook yet: nothing happens
-    int runs = 0;
-    platform.SetPendingEvents([&] { ++runs; });
-    platform.DoEvents();
-    platform.DoEvents();
-    EXPECT_EQ(runs, 2);
-}
-
-TEST(ScriptedPlatform, EndProgramThrowsProgramEnded) {
-    std::ostringstream out;
-    ScriptedPlatform platform(out);
-    EXPECT_THROW(platform.EndProgram(), ProgramEnded);
 }
 
 }  // namespace

@@ -3,7 +3,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
@@ -12,11 +16,18 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <set>
 
+#include "board/board_look.h"
+#include "board/control_names.h"
+#include "board/events.h"
 #include "qt/board_window.h"
 #include "qt/qt_platform.h"
 #include "qt/qt_text.h"
+#include "scratch_folder.h"
 #include "state/worvane.h"
+#include "word_list_folder.h"
 
 namespace worvane {
 namespace {
@@ -24,12 +35,8 @@ namespace {
 class BoardWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("worvane-gui-" + std::to_string(QCoreApplication::applicationPid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(folder_);
-        std::ofstream(folder_ / "Lexicon.txt") << "animal\nbridge\ncastle\ndinner\n";
-        game_ = std::make_unique<Worvane>(platform_, folder_ / "Lexicon.txt");
+        folder_.Write({"animal", "bridge", "castle", "dinner"});
+        game_ = std::make_unique<Worvane>(platform_, folder_.LexiconPath());
         window_ = std::make_unique<BoardWindow>(*game_);
         platform_.SetWindow(window_.get());
         game_->Form_Load();
@@ -40,7 +47,6 @@ class BoardWindowTest : public ::testing::Test {
     void TearDown() override {
         window_.reset();
         game_.reset();
-        std::filesystem::remove_all(folder_);
     }
 
     QWidget* Widget(const Control& control) const { return window_->WidgetOf(control); }
@@ -50,7 +56,7 @@ class BoardWindowTest : public ::testing::Test {
         QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
     }
 
-    std::filesystem::path folder_;
+    test::WordListFolder folder_;
     QtPlatform platform_;
     std::unique_ptr<Worvane> game_;
     std::unique_ptr<BoardWindow> window_;
@@ -186,7 +192,9 @@ TEST_F(BoardWindowTest, MessageBoxesAreModalIconlessAndShowTheBoardAsItIsNow) {
 // handler, so nothing after the click runs and the exit code is 0.
 TEST_F(BoardWindowTest, AMissingWordListIsToldAndTheProgramEndsAtOnce) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    std::filesystem::remove(folder_ / "Lexicon.txt");
+    // The child that runs the statement ends with _Exit, which removes no folder: the whole
+    // folder goes beforehand, in the child too.
+    std::filesystem::remove_all(folder_.Folder());
     EXPECT_EXIT(
         {
             QTimer answerer;
@@ -207,12 +215,313 @@ TEST_F(BoardWindowTest, AMissingWordListIsToldAndTheProgramEndsAtOnce) {
         "message: The file Lexicon.txt must be in the .* Directory \\(Folder\\)");
 }
 
+// The colour drawn at a widget's point, in the widget's own coordinates.
+QColor PixelAt(QWidget& widget, QPoint at) {
+    const QImage image = widget.grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    return image.pixelColor(qRound(at.x() * ratio), qRound(at.y() * ratio));
+}
+
+Colour ToColour(const QColor& c) {
+    return {c.red(), c.green(), c.blue()};
+}
+
+// The darkest colour drawn inside a box: its letter, where the letter is dark.
+Colour DarkestInside(QWidget& widget) {
+    const QImage image = widget.grab().toImage();
+    QColor darkest(Qt::white);
+    for (int y = image.height() / 4; y < image.height() * 3 / 4; ++y) {
+        for (int x = image.width() / 4; x < image.width() * 3 / 4; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.lightness() < darkest.lightness())
+                darkest = c;
+        }
+    }
+    return ToColour(darkest);
+}
+
+class StartedGameTest : public BoardWindowTest {
+  protected:
+    void SetUp() override {
+        BoardWindowTest::SetUp();
+        ClickOn(game_->Option1(2));
+        ClickOn(game_->Command1);
+        ASSERT_TRUE(Widget(game_->Frame4)->isVisible());
+    }
+};
+
+// Every kind of letter box, enabled and disabled: the background drawn is the board's, the
+// letter keeps its contrast, and the disabled box is drawn differently.
+TEST_F(StartedGameTest, LetterBoxesDrawTheirStateAndStayReadable) {
+    // Boxes that are empty in a new game get a letter to look at.
+    game_->Text2(2).text = Text(1, U'm');
+    game_->Word2(2).text = Text(1, U'q');
+    for (Control* box : {&game_->Text1(1), &game_->SwapLetters(1), &game_->SwapLetters(3),
+                         &game_->Text2(2), &game_->Word1(1), &game_->Word2(2)}) {
+        SCOPED_TRACE(box->DisplayName());
+        for (bool enabled : {true, false}) {
+            box->enabled = enabled;
+            window_->Redraw();
+            QWidget& widget = *Widget(*box);
+            EXPECT_EQ(widget.isEnabled(), enabled);
+            const BoxColours expected = TextBoxColours(box->look, enabled);
+            const Colour background = ToColour(PixelAt(widget, {4, widget.height() / 2}));
+            EXPECT_EQ(background, expected.background) << "enabled " << enabled;
+            EXPECT_GE(Contrast(DarkestInside(widget), background), kReadableContrast)
+                << "enabled " << enabled;
+        }
+        box->enabled = true;
+    }
+    window_->Redraw();
+}
+
+TEST_F(StartedGameTest, HiddenControlsAreNotDrawn) {
+    // The red backdrop of the level choice is hidden in a game: no red where it stood.
+    const QRect backdrop = Widget(game_->Command2)->geometry();
+    EXPECT_FALSE(Widget(game_->Command2)->isVisible());
+    EXPECT_NE(PixelAt(*window_, backdrop.topLeft() + QPoint(2, 2)), QColor(192, 0, 0));
+    // "YOUR GO" shows until its data hides it.
+    QWidget& yourGo = *Widget(game_->Label5);
+    const QPoint inside = yourGo.geometry().topLeft() + QPoint(2, 2);
+    const QPoint inWindow = yourGo.parentWidget()->mapTo(window_.get(), inside);
+    EXPECT_EQ(PixelAt(*window_, inWindow), QColor(255, 255, 128));
+    game_->Label5.visible = false;
+    window_->Redraw();
+    EXPECT_NE(PixelAt(*window_, inWindow), QColor(255, 255, 128));
+}
+
+TEST_F(StartedGameTest, TheUsedWordsListShowsTheGamesEntries) {
+    auto* list = qobject_cast<QListWidget*>(Widget(game_->List1));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->count(), 0);
+    game_->List1.items = {U"castle", U"bridge"};
+    window_->Redraw();
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("castle"));
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("bridge"));
+    game_->List1.items.clear();
+    window_->Redraw();
+    EXPECT_EQ(list->count(), 0);
+}
+
+TEST_F(StartedGameTest, CaptionsAreDrawnAndColouredOnlyWhereTheBoardSaysSo) {
+    for (const Control& control : game_->board().Controls()) {
+        if (auto* frame = qobject_cast<QGroupBox*>(Widget(control))) {
+            EXPECT_EQ(frame->title(), ToQString(control.text)) << control.DisplayName();
+        }
+    }
+    // The guess-row frame's caption is red; the row labels inside it are not.
+    auto redPixels = [](QWidget& widget) {
+        const QImage image = widget.grab().toImage();
+        int red = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                red += c.red() > 200 && c.green() < 80 && c.blue() < 80;
+            }
+        }
+        return red;
+    };
+    EXPECT_GT(redPixels(*Widget(game_->Frame8)), 20);
+    auto* label = qobject_cast<QLabel*>(Widget(game_->Label4(0)));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), QStringLiteral("1)"));
+    EXPECT_EQ(redPixels(*label), 0);
+    EXPECT_LT(DarkestInside(*label).red, 80);
+}
+
+TEST_F(BoardWindowTest, TheArrowsUseTheHeaviestWeightOfTheirFace) {
+    for (const Control* arrow : {&game_->Command4, &game_->Command5}) {
+        const QFontInfo info(Widget(*arrow)->font());
+        int heaviest = 0;
+        for (const QString& style : QFontDatabase::styles(info.family())) {
+            heaviest = std::max(heaviest, QFontDatabase::weight(info.family(), style));
+        }
+        EXPECT_GE(info.weight(), heaviest) << qPrintable(info.family());
+        EXPECT_GE(info.weight(), QFont::Bold);
+    }
+}
+
+TEST_F(BoardWindowTest, TheWindowShowsTheGamesIcon) {
+    const QIcon icon = window_->windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    const QImage image = icon.pixmap(64, 64).toImage();
+    ASSERT_EQ(image.width(), 64);
+    // The red border and the yellow tile of the installed icon.
+    EXPECT_EQ(image.pixelColor(4, 32).red(), 192);
+    EXPECT_EQ(image.pixelColor(4, 32).green(), 0);
+    EXPECT_EQ(image.pixelColor(12, 12), QColor(255, 255, 0));
+}
+
+// The controls a click reaches, as the keyboard should find them.
+std::set<const Control*> ClickableNow(const Worvane& game) {
+    std::set<const Control*> clickable;
+    for (const Control& c : game.board().Controls()) {
+        const bool takesClicks = HasClickHandler(c) || c.kind == ControlKind::OptionButton ||
+                                 c.kind == ControlKind::CheckBox ||
+                                 c.kind == ControlKind::ListBox ||
+                                 (c.kind == ControlKind::TextBox && !c.look.locked);
+        if (takesClicks && Board::Reachable(c))
+            clickable.insert(&c);
+    }
+    return clickable;
+}
+
+class KeyboardTest : public BoardWindowTest {
+  protected:
+    const Control* Focused() const {
+        for (const Control& c : game_->board().Controls()) {
+            if (Widget(c) == QApplication::focusWidget())
+                return &c;
+        }
+        return nullptr;
+    }
+    void Key(Qt::Key key) {
+        QWidget* target = QApplication::focusWidget();
+        QTest::keyClick(target != nullptr ? target : window_.get(), key);
+    }
+    // Tabs once round the window and notes every control the focus lands on.
+    std::set<const Control*> TabRound() {
+        std::set<const Control*> seen;
+        for (int i = 0; i < 200; ++i) {
+            Key(Qt::Key_Tab);
+            if (const Control* c = Focused(); c != nullptr && !seen.insert(c).second)
+                break;
+        }
+        return seen;
+    }
+    void TabTo(const Control& control) {
+        for (int i = 0; i < 200 && Focused() != &control; ++i) Key(Qt::Key_Tab);
+        ASSERT_EQ(Focused(), &control) << control.DisplayName();
+    }
+};
+
+TEST_F(KeyboardTest, TabReachesWhatAClickReachesAndSpaceAndReturnPressIt) {
+    window_->activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(TabRound(), ClickableNow(*game_));
+
+    TabTo(game_->Option1(3));
+    Key(Qt::Key_Space);
+    EXPECT_EQ(game_->Level, 3);
+    TabTo(game_->Command1);
+    Key(Qt::Key_Return);
+    ASSERT_TRUE(Widget(game_->Frame4)->isVisible());
+
+    const std::set<const Control*> inGame = TabRound();
+    EXPECT_EQ(inGame, ClickableNow(*game_));
+    EXPECT_FALSE(inGame.contains(&game_->Command2));
+    EXPECT_FALSE(inGame.contains(&game_->MyLetters(1)));
+    EXPECT_FALSE(inGame.contains(&game_->YourScore));
+
+    // A yellow box and then a lilac box, pressed from the keyboard, swap their letters.
+    const Text yellow = game_->Text1(2).text;
+    const Text lilac = game_->SwapLetters(4).text;
+    TabTo(game_->Text1(2));
+    Key(Qt::Key_Space);
+    TabTo(game_->SwapLetters(4));
+    Key(Qt::Key_Return);
+    EXPECT_EQ(game_->Text1(2).text, lilac);
+    EXPECT_EQ(game_->SwapLetters(4).text, yellow);
+    EXPECT_FALSE(game_->SwapLetters(4).enabled);
+}
+
+TEST_F(StartedGameTest, TheFocusShowsOnEveryKindOfBox) {
+    for (const Control* c : {&game_->Text1(1), &game_->SwapLetters(2), &game_->Word1(2),
+                             &game_->Command6, &game_->Check1}) {
+        QWidget& widget = *Widget(*c);
+        const QImage before = widget.grab().toImage();
+        widget.setFocus(Qt::TabFocusReason);
+        const QImage after = widget.grab().toImage();
+        EXPECT_NE(before, after) << c->DisplayName();
+        window_->setFocus();
+    }
+}
+
+TEST_F(BoardWindowTest, EveryBoxAndButtonHasItsNameForAScreenReader) {
+    EXPECT_EQ(Widget(game_->Text1(3))->accessibleName(), QStringLiteral("Your letter 3"));
+    EXPECT_EQ(Widget(game_->Word2(4))->accessibleName(), QStringLiteral("Secret word 2, letter 4"));
+    EXPECT_EQ(Widget(game_->Text8(6))->accessibleName(), QStringLiteral("Guess 3, letter 6"));
+    for (const Control& c : game_->board().Controls()) {
+        if (Widget(c)->focusPolicy() & Qt::TabFocus) {
+            EXPECT_EQ(Widget(c)->accessibleName(), ToQString(AccessibleName(c)));
+            EXPECT_FALSE(Widget(c)->accessibleName().isEmpty()) << c.DisplayName();
+        }
+    }
+}
+
+TEST_F(StartedGameTest, MessageBoxesAreDialogsWideEnoughForTheirTitle) {
+    struct Seen {
+        Qt::WindowFlags flags;
+        int width = 0;
+        int titleWidth = 0;
+        Qt::TextFormat format = Qt::AutoText;
+        QString text;
+    };
+    std::vector<Seen> seen;
+    QTimer answerer;
+    answerer.setInterval(10);
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        seen.push_back({box->windowFlags(), box->width(),
+                        QFontMetrics(box->font()).horizontalAdvance(box->windowTitle()),
+                        box->textFormat(), box->text()});
+        box->buttons().front()->click();
+    });
+    answerer.start();
+    platform_.MessageBox(U"<b>not bold</b>", Buttons::Ok, U"A Title Far Wider Than Its Text");
+    answerer.stop();
+    ASSERT_EQ(seen.size(), 1U);
+    EXPECT_FALSE(seen[0].flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(seen[0].flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(seen[0].flags & Qt::WindowCloseButtonHint);
+    EXPECT_GT(seen[0].width, seen[0].titleWidth);
+    EXPECT_EQ(seen[0].format, Qt::PlainText);
+    EXPECT_EQ(seen[0].text, QStringLiteral("<b>not bold</b>"));
+}
+
+// Run at scale factors 1, 1.5 and 2 (QT_SCALE_FACTOR): every control sits where the board puts
+// it, inside its frame, and the Used Words list keeps its border all round.
+TEST_F(StartedGameTest, TheBoardKeepsItsGeometryAtThisScaleFactor) {
+    const TwipScale scale(window_->screen()->logicalDotsPerInchX(),
+                          window_->screen()->logicalDotsPerInchY());
+    for (const Control& c : game_->board().Controls()) {
+        QWidget* widget = Widget(c);
+        EXPECT_EQ(widget->geometry(), scale.Rect(c.left, c.top, c.width, c.height))
+            << c.DisplayName();
+        if (c.visible && c.container != nullptr && c.name != "Command8") {
+            EXPECT_TRUE(widget->parentWidget()->rect().contains(widget->geometry()))
+                << c.DisplayName();
+        }
+    }
+    EXPECT_EQ(window_->frameGeometry().size(), scale.Size(game_->Width, game_->Height));
+
+    QWidget& list = *Widget(game_->List1);
+    const QImage image = list.grab().toImage();
+    const QColor inside = image.pixelColor(image.width() / 2, image.height() / 2);
+    EXPECT_NE(image.pixelColor(image.width() / 2, image.height() - 1), inside);
+    EXPECT_NE(image.pixelColor(image.width() / 2, 0), inside);
+    EXPECT_NE(image.pixelColor(0, image.height() / 2), inside);
+    EXPECT_NE(image.pixelColor(image.width() - 1, image.height() / 2), inside);
+}
+
 }  // namespace
 }  // namespace worvane
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The one place that puts these tests on the offscreen platform: no display is needed,
+    // however they are started.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Without a runtime folder Qt makes one in the temporary folder and leaves it there. Death
+    // tests start this program again and find the variable already set.
+    std::optional<worvane::test::ScratchFolder> runtime;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        runtime.emplace();
+        std::filesystem::permissions(runtime->Path(), std::filesystem::perms::owner_all);
+        qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtime->Path().string()));
+    }
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -64,6 +64,10 @@ std::vector<double> DealTaking(const std::vector<int>& ks) {
     return out;
 }
 
+std::vector<double> PlainDeal(int letters) {
+    return DealTaking(std::vector<int>(static_cast<std::size_t>(letters), 1));
+}
+
 std::vector<std::string> MessageTexts(const FakePlatform& fake) {
     std::vector<std::string> out;
     for (const ShownMessage& m : fake.messages) out.push_back(ToUtf8(m.text));

@@ -80,6 +80,10 @@ double TakeLetter(int k, int n);
 // the pool, so the pool holds ks.size() letters at the first step, one fewer at each next.
 std::vector<double> DealTaking(const std::vector<int>& ks);
 
+// A deal that takes the first letter left every time, so the letters keep the pool's order: the
+// first six to the computer, the next six to the player, the last six to the swap panel.
+std::vector<double> PlainDeal(int letters = 18);
+
 // The texts of the messages shown so far, in order, as UTF-8.
 std::vector<std::string> MessageTexts(const FakePlatform& fake);
 

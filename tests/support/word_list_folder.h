@@ -6,20 +6,17 @@
 #include <string_view>
 #include <vector>
 
+#include "scratch_folder.h"
+
 namespace worvane::test {
 
-// Creates a fresh, uniquely named folder under the system's temporary folder and removes it,
-// with everything in it, when it goes out of scope.
+// A fresh folder of the test's own (see ScratchFolder), removed with everything in it when it
+// goes out of scope.
 class WordListFolder {
   public:
-    WordListFolder();
-    ~WordListFolder();
-    WordListFolder(const WordListFolder&) = delete;
-    WordListFolder& operator=(const WordListFolder&) = delete;
-
-    const std::filesystem::path& Folder() const { return folder_; }
+    const std::filesystem::path& Folder() const { return folder_.Path(); }
     // Where the word list goes: Lexicon.txt in the folder. It need not exist.
-    std::filesystem::path LexiconPath() const { return folder_ / "Lexicon.txt"; }
+    std::filesystem::path LexiconPath() const { return Folder() / "Lexicon.txt"; }
 
     // Writes the word list, one entry per line (LF), as UTF-8.
     void Write(const std::vector<std::string>& lines) const;
@@ -27,7 +24,7 @@ class WordListFolder {
     void WriteBytes(std::string_view bytes) const;
 
   private:
-    std::filesystem::path folder_;
+    ScratchFolder folder_;
 };
 
 }  // namespace worvane::test

@@ -69,7 +69,14 @@ class Session {
         while (!deferred_.empty()) {
             const Command next = std::move(deferred_.front());
             deferred_.pop_front();
+            if (deferNesting_ == kMaxDeferNesting) {
+                line_ = next.line;
+                throw ScriptError("deferred commands nest more than " +
+                                  std::to_string(kMaxDeferNesting) + " deep");
+            }
+            ++deferNesting_;
             Execute(next);
+            --deferNesting_;
         }
     }
 
@@ -94,6 +101,9 @@ class Session {
     ScriptedPlatform platform_;
     Worvane game_;
     std::deque<Command> deferred_;
+    // Deferred commands running now, one inside the other; a fault ends the run, so it is not
+    // restored when one unwinds.
+    int deferNesting_ = 0;
     int& line_;
 };
 
@@ -161,11 +171,8 @@ void Session::Type(const Command& c) {
         throw ScriptError(box.DisplayName() + " is not a text box");
     if (box.look.locked)
         throw ScriptError(box.DisplayName() + " is locked: the player cannot type into it");
-    if (!Board::Reachable(box)) {
+    if (!game_.Type(box, FromUtf8(c.words[3])))
         Print(IgnoredLine(box));
-        return;
-    }
-    box.text = FromUtf8(c.words[3]);
 }
 
 void Session::Set(const Command& c) {
@@ -174,11 +181,8 @@ void Session::Set(const Command& c) {
     const std::string& value = c.words[2];
     if (value != "0" && value != "1")
         throw ScriptError("set Check1 takes 0 or 1, not " + Shown(value));
-    if (!Board::Reachable(game_.Check1)) {
+    if (!game_.SetChecked(game_.Check1, value == "1"))
         Print(IgnoredLine(game_.Check1));
-        return;
-    }
-    game_.Check1.checked = value == "1";
 }
 
 void Session::AnswerCommand(const Command& c) {

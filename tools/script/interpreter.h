@@ -16,6 +16,11 @@ constexpr int kExitDone = 0;         // end of the script, or the game ended the
 constexpr int kExitGameFailure = 1;  // the game itself failed: a bug in the game
 constexpr int kExitScriptError = 2;  // the script is at fault
 
+// How deep deferred commands may nest: each one whose handler lets events run holds the next one
+// and a few game handlers on the stack. Past this a script is at fault, long before the stack
+// runs out, even under AddressSanitizer (about 3 KB a level) or on a 1 MB stack.
+constexpr int kMaxDeferNesting = 200;
+
 // Starts the game as the platform does (load, then resize), runs the commands of `in` one by one
 // and prints the transcript to `out`. A fault is reported on `err` as "error: line N: ...".
 // Returns the exit code.

@@ -1,0 +1,148 @@
+// input_test.cpp: typing into the text boxes and setting the check box, as the toolkit takes them.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "board_snapshot.h"
+#include "fake_platform.h"
+#include "game_view.h"
+#include "state/worvane.h"
+
+namespace worvane {
+namespace {
+
+using test::BoardSnapshot;
+using test::FakePlatform;
+using test::U8;
+
+// A board as a running game shows it; nothing here reads the word list.
+class Input : public ::testing::Test {
+  protected:
+    Input() {
+        game.Form_Load();
+        test::ShowBoard(game);
+    }
+
+    // Neither typing nor the check box has a handler: nothing is shown, drawn or let run.
+    void ExpectNoHandlerRan() const {
+        EXPECT_TRUE(fake.messages.empty());
+        EXPECT_EQ(fake.numbersDrawn, 0u);
+        EXPECT_EQ(fake.doEventsCount, 0);
+    }
+
+    FakePlatform fake;
+    Worvane game{fake, "/nonexistent/worvane/Lexicon.txt"};
+};
+
+TEST_F(Input, TypingReplacesTheGuessBoxTextExactlyAndNothingElse) {
+    const BoardSnapshot before(game.board());
+    // No length limit and no change of case: the box holds what was typed.
+    EXPECT_TRUE(game.Type(game.Text7(3), U"PlAnEtS"));
+    EXPECT_EQ(U8(game.Text7(3).text), "PlAnEtS");
+    EXPECT_EQ(before.ChangedIn(game.board()), std::vector<std::string>{"Text7(3)"});
+
+    EXPECT_TRUE(game.Type(game.Text7(3), U""));
+    EXPECT_EQ(U8(game.Text7(3).text), "");
+    EXPECT_TRUE(before.ChangedIn(game.board()).empty());
+    ExpectNoHandlerRan();
+}
+
+struct RefusedTyping {
+    std::string name;
+    Control& (*target)(Worvane&);
+    void (*arrange)(Worvane&);
+};
+
+void PrintTo(const RefusedTyping& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::string NameOf(const ::testing::TestParamInfo<RefusedTyping>& info) {
+    return info.param.name;
+}
+
+class TypingRefused : public Input, public ::testing::WithParamInterface<RefusedTyping> {};
+
+// A real toolkit drops keys for these; the box keeps its text and the game hears of nothing.
+TEST_P(TypingRefused, LeavesTheBoardAsItWas) {
+    GetParam().arrange(game);
+    Control& target = GetParam().target(game);
+    const std::string textBefore = U8(target.text);
+    const BoardSnapshot before(game.board());
+
+    EXPECT_FALSE(game.Type(target, U"x"));
+    EXPECT_EQ(U8(target.text), textBefore);
+    EXPECT_TRUE(before.ChangedIn(game.board()).empty());
+    ExpectNoHandlerRan();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Input, TypingRefused,
+    ::testing::Values(
+        RefusedTyping{"LockedYellowBox", [](Worvane& g) -> Control& { return g.Text1(2); },
+                      [](Worvane& g) { g.Text1(2).text = U"q"; }},
+        RefusedTyping{"LockedSecretWordCell", [](Worvane& g) -> Control& { return g.Word1(4); },
+                      [](Worvane&) {}},
+        RefusedTyping{"LockedScore", [](Worvane& g) -> Control& { return g.YourScore; },
+                      [](Worvane&) {}},
+        RefusedTyping{"GuessBoxDisabled", [](Worvane& g) -> Control& { return g.Text6(1); },
+                      [](Worvane& g) { g.Text6(1).enabled = false; }},
+        RefusedTyping{"GuessRowsFrameHidden", [](Worvane& g) -> Control& { return g.Text8(6); },
+                      [](Worvane& g) { g.Frame8.visible = false; }},
+        RefusedTyping{"SecretWordsFrameDisabled", [](Worvane& g) -> Control& { return g.Text6(2); },
+                      [](Worvane& g) { g.Frame2.enabled = false; }},
+        RefusedTyping{"GuessRowAtTheLevelChoice", [](Worvane& g) -> Control& { return g.Text7(1); },
+                      [](Worvane& g) { g.Form_Load(); }},
+        RefusedTyping{"Button", [](Worvane& g) -> Control& { return g.Command3; }, [](Worvane&) {}},
+        RefusedTyping{"Label", [](Worvane& g) -> Control& { return g.Label5; }, [](Worvane&) {}}),
+    NameOf);
+
+TEST_F(Input, SettingTheCheckBoxTakesTheNewStateAndSettingItAgainChangesNothing) {
+    ASSERT_FALSE(game.Check1.checked);
+    const BoardSnapshot unchecked(game.board());
+
+    EXPECT_TRUE(game.SetChecked(game.Check1, true));
+    EXPECT_TRUE(game.Check1.checked);
+    EXPECT_EQ(unchecked.ChangedIn(game.board()), std::vector<std::string>{"Check1"});
+
+    // Setting the state it already has is no click: it does not flip back.
+    EXPECT_TRUE(game.SetChecked(game.Check1, true));
+    EXPECT_TRUE(game.Check1.checked);
+
+    EXPECT_TRUE(game.SetChecked(game.Check1, false));
+    EXPECT_FALSE(game.Check1.checked);
+    EXPECT_TRUE(game.SetChecked(game.Check1, false));
+    EXPECT_FALSE(game.Check1.checked);
+    EXPECT_TRUE(unchecked.ChangedIn(game.board()).empty());
+    ExpectNoHandlerRan();
+}
+
+TEST_F(Input, TheCheckBoxCannotBeSetWhereThePlayerCannotReachIt) {
+    game.Check1.checked = true;
+    game.Frame9.visible = false;
+    EXPECT_FALSE(game.SetChecked(game.Check1, false));
+    EXPECT_TRUE(game.Check1.checked);
+
+    game.Frame9.visible = true;
+    game.Check1.enabled = false;
+    EXPECT_FALSE(game.SetChecked(game.Check1, false));
+    EXPECT_TRUE(game.Check1.checked);
+    ExpectNoHandlerRan();
+}
+
+TEST_F(Input, OnlyTheCheckBoxCanBeSet) {
+    game.Form_Load();
+    const BoardSnapshot before(game.board());
+    // An option button is chosen by a click, which would run the level choice.
+    EXPECT_FALSE(game.SetChecked(game.Option1(3), true));
+    EXPECT_FALSE(game.Option1(3).checked);
+    EXPECT_EQ(game.Level, 0);
+    EXPECT_FALSE(game.SetChecked(game.Text6(1), true));
+    EXPECT_TRUE(before.ChangedIn(game.board()).empty());
+    ExpectNoHandlerRan();
+}
+
+}  // namespace
+}  // namespace worvane
