@@ -127,18 +127,15 @@ std::size_t ReadOnce(const std::filesystem::path& path) {
     return entries.size();
 }
 
+// Measured beside each use timed, so that both see the machine in the same state.
 double OneReadSeconds() {
-    static const double seconds = [] {
-        const auto start = std::chrono::steady_clock::now();
-        int reads = 0;
-        while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(300)) {
-            ReadOnce(Lists().Path());
-            ++reads;
-        }
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-               reads;
-    }();
-    return seconds;
+    const auto start = std::chrono::steady_clock::now();
+    int reads = 0;
+    while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(300)) {
+        ReadOnce(Lists().Path());
+        ++reads;
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / reads;
 }
 
 // Times the use, as a multiple of one read of the file and in microseconds; the table shows
@@ -148,8 +145,9 @@ class InReads {
     explicit InReads(benchmark::State& state) : state_(state) {}
     ~InReads() {
         const double perUse = seconds_ / static_cast<double>(state_.iterations());
-        state_.counters["x one read"] = perUse / OneReadSeconds();
-        state_.counters["one read us"] = OneReadSeconds() * 1e6;
+        const double oneRead = OneReadSeconds();
+        state_.counters["x one read"] = perUse / oneRead;
+        state_.counters["one read us"] = oneRead * 1e6;
     }
     InReads(const InReads&) = delete;
     InReads& operator=(const InReads&) = delete;
@@ -375,22 +373,20 @@ void BM_SetUpLiteral(benchmark::State& state) {
     });
 }
 
-BENCHMARK(BM_LookUpAtStartGame)->Name("submit word, word at start/game")->UseRealTime();
-BENCHMARK(BM_LookUpAtStartLiteral)->Name("submit word, word at start/literal")->UseRealTime();
-BENCHMARK(BM_LookUpAtEndGame)->Name("submit word, word at end/game")->UseRealTime();
-BENCHMARK(BM_LookUpAtEndLiteral)->Name("submit word, word at end/literal")->UseRealTime();
-BENCHMARK(BM_LookUpAbsentGame)->Name("submit word, word absent/game")->UseRealTime();
-BENCHMARK(BM_LookUpAbsentLiteral)->Name("submit word, word absent/literal")->UseRealTime();
-BENCHMARK(BM_LookUpChangedGame)->Name("submit word, list changed/game")->UseRealTime();
-BENCHMARK(BM_LookUpChangedLiteral)->Name("submit word, list changed/literal")->UseRealTime();
+BENCHMARK(BM_LookUpAtStartGame)->Name("submit word, word at start/game");
+BENCHMARK(BM_LookUpAtStartLiteral)->Name("submit word, word at start/literal");
+BENCHMARK(BM_LookUpAtEndGame)->Name("submit word, word at end/game");
+BENCHMARK(BM_LookUpAtEndLiteral)->Name("submit word, word at end/literal");
+BENCHMARK(BM_LookUpAbsentGame)->Name("submit word, word absent/game");
+BENCHMARK(BM_LookUpAbsentLiteral)->Name("submit word, word absent/literal");
+BENCHMARK(BM_LookUpChangedGame)->Name("submit word, list changed/game");
+BENCHMARK(BM_LookUpChangedLiteral)->Name("submit word, list changed/literal");
 BENCHMARK(BM_SetUpGame)
     ->Name("set-up, 32767 entries, 100 passes/game")
-    ->Unit(benchmark::kMicrosecond)
-    ->UseRealTime();
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SetUpLiteral)
     ->Name("set-up, 32767 entries, 100 passes/literal")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -26,6 +26,7 @@ class LetterPool {
                 ++stars_;
             } else if (c < ascii_.size()) {
                 ++ascii_[c];
+                asciiClasses_ |= ClassOf(static_cast<unsigned char>(c));
             } else {
                 std::size_t w = 0;
                 while (w < wideSize_ && wide_[w] != c) ++w;
@@ -53,6 +54,12 @@ class LetterPool {
             star |= c == '*';
         }
         if (high < 0x80 && !star) {
+            // Most entries hold a letter the pool lacks altogether, which their classes show
+            // at once.
+            std::uint64_t classes = 0;
+            for (unsigned char c : b) classes |= ClassOf(c);
+            if ((classes & ~asciiClasses_) != 0)
+                return false;
             // Six plain letters, the usual entry: all six counts are taken and given back
             // without a branch on any of them, so the letters of one entry do not decide the
             // path of the next. Counts are at most eighteen; one taken below zero shows in its
@@ -93,6 +100,9 @@ class LetterPool {
     }
 
   private:
+    // One of 64 classes of a plain letter; upper and lower case fall in different ones.
+    static std::uint64_t ClassOf(unsigned char c) { return std::uint64_t{1} << (c & 63); }
+
     std::int8_t* CountOf(char32_t c) {
         if (c < ascii_.size())
             return &ascii_[c];
@@ -104,6 +114,7 @@ class LetterPool {
     }
 
     std::array<std::int8_t, 128> ascii_{};
+    std::uint64_t asciiClasses_ = 0;  // the classes of the pool's plain letters
     std::array<char32_t, kPoolLength> wide_{};
     std::array<std::int8_t, kPoolLength> wideCount_{};
     std::size_t wideSize_ = 0;

@@ -61,7 +61,13 @@ const char* FindSeparator(const char* p, const char* end) {
             _mm_or_si128(_mm_cmpeq_epi8(bytes, lineFeed), _mm_cmpeq_epi8(bytes, carriageReturn)),
             _mm_cmpeq_epi8(bytes, comma));
     };
-    // Long stretches without a separator go by 64 bytes to a test.
+    // An entry usually ends within its first sixteen bytes; past them, a long stretch without a
+    // separator goes by 64 bytes to a test.
+    if (end - p >= 16) {
+        if (const int mask = _mm_movemask_epi8(hits(p)); mask != 0)
+            return p + std::countr_zero(static_cast<unsigned>(mask));
+        p += 16;
+    }
     while (end - p >= 64 &&
            _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(hits(p), hits(p + 16)),
                                           _mm_or_si128(hits(p + 32), hits(p + 48)))) == 0) {
@@ -143,9 +149,12 @@ bool LexiconEntries::Contains(std::u32string_view word) const {
     if (!EncodeInto(word, encoding_, bytes))
         return false;
     if (slots_.empty()) {
+        if (bytes.empty())
+            return false;
         return std::any_of(spans_.begin(), spans_.end(), [&](const Span& span) {
-            return span.length == bytes.size() &&
-                   std::memcmp(bytes_.data() + span.offset, bytes.data(), bytes.size()) == 0;
+            const char* entry = bytes_.data() + span.offset;
+            return span.length == bytes.size() && entry[0] == bytes[0] &&
+                   std::memcmp(entry, bytes.data(), bytes.size()) == 0;
         });
     }
     const std::size_t mask = slots_.size() - 1;
