@@ -1,10 +1,14 @@
 // events.cpp: the player's input: which handler a click reaches, typing and the check box.
 #include <algorithm>
+#include <new>
+#include <stdexcept>
 #include <string_view>
 #include <utility>
 
 #include "board/events.h"
 #include "state/worvane.h"
+#include "wordlist/lexicon_file.h"
+#include "wordlist/lexicon_messages.h"
 
 namespace worvane {
 
@@ -75,10 +79,23 @@ void Worvane::Click(Control& control) {
     const Route* route = RouteOf(control);
     if (route == nullptr)
         return;
-    if (route->indexed != nullptr) {
-        (this->*route->indexed)(control.index);
-    } else {
-        (this->*route->plain)();
+    // Every handler is entered here, so nothing it throws reaches the toolkit. A handler cut
+    // short has left the board half-changed: the player is told why and the program ends.
+    try {
+        if (route->indexed != nullptr) {
+            (this->*route->indexed)(control.index);
+        } else {
+            (this->*route->plain)();
+        }
+    } catch (const LexiconError& error) {
+        MsgBox(LexiconErrorMessage(lexiconPath_, error));
+        EndAtOnce();
+    } catch (const std::bad_alloc&) {
+        MsgBox(OutOfMemoryMessage(lexiconPath_));
+        EndAtOnce();
+    } catch (const std::length_error&) {
+        MsgBox(OutOfMemoryMessage(lexiconPath_));
+        EndAtOnce();
     }
 }
 

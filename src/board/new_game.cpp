@@ -1,6 +1,7 @@
 // new_game.cpp: "OK" turns the level choice into a running game.
 #include "state/worvane.h"
 #include "wordlist/lexicon_file.h"
+#include "wordlist/lexicon_messages.h"
 
 namespace worvane {
 
@@ -18,10 +19,11 @@ bool FirstLettersDiffer(const std::array<Text, 4>& words) {
 }
 
 // At least three different first letters among the entries; without them no draw can succeed.
-bool HasThreeFirstLetters(const std::vector<Text>& entries) {
+bool HasThreeFirstLetters(const LexiconEntries& entries) {
     Text seen;
-    for (const Text& entry : entries) {
-        const char32_t first = entry.front();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        std::size_t at = 0;
+        const char32_t first = NextLetter(entries.Bytes(i), at, entries.encoding());
         if (seen.find(first) == Text::npos)
             seen.push_back(first);
         if (seen.size() >= 3)
@@ -30,43 +32,10 @@ bool HasThreeFirstLetters(const std::vector<Text>& entries) {
     return false;
 }
 
-Text PathText(const std::filesystem::path& path) {
-    const auto utf8 = path.u8string();
-    return FromUtf8(std::string_view(reinterpret_cast<const char*>(utf8.data()), utf8.size()));
-}
-
-// The folder of a path with its trailing separator ("C:\\"), as the word list's message names it.
-Text FolderOf(const std::filesystem::path& path) {
-    Text folder = PathText(path.parent_path());
-    if (folder.empty())
-        folder = U".";
-    // The separator that ends the folder is the one the path itself uses between folder and
-    // file, so "words/Lexicon.txt" gives "words/" everywhere.
-    const Text whole = PathText(path);
-    const auto last = whole.find_last_of(U"/\\");
-    const char32_t separator =
-        last != Text::npos ? whole[last]
-                           : static_cast<char32_t>(std::filesystem::path::preferred_separator);
-    if (folder.back() != U'/' && folder.back() != U'\\')
-        folder.push_back(separator);
-    return folder;
-}
-
 }  // namespace
 
-Text Worvane::MissingLexiconMessage() const {
-    return U"The file " + PathText(lexiconPath_.filename()) + U" must be in the " +
-           FolderOf(lexiconPath_) + U" Directory (Folder)";
-}
-
-Text Worvane::TooFewFirstLettersMessage() const {
-    return U"The file " + PathText(lexiconPath_) +
-           U" needs more words that begin with different letters: the three secret words must "
-           U"start with three different letters.";
-}
-
 void Worvane::DrawSecretWords() {
-    if (!HasThreeFirstLetters(setupEntries_)) {
+    if (!HasThreeFirstLetters(Lexicon().Last())) {
         MsgBox(TooFewFirstLettersMessage());
         EndAtOnce();
     }
@@ -106,8 +75,8 @@ void Worvane::Command1_Click() {
         DrawSecretWords();
         DealLetters();
         FillCandidateList();
-    } catch (const LexiconError&) {
-        MsgBox(MissingLexiconMessage());
+    } catch (const LexiconError& error) {
+        MsgBox(LexiconErrorMessage(lexiconPath_, error));
         EndAtOnce();
     }
     Caption += U"   No. Of words with these letters: " + Signed(CandidateCount);

@@ -9,13 +9,17 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <vector>
+#include <memory>
 
 #include "base/text.h"
 #include "board/board.h"
 #include "port/platform.h"
+#include "state/keyed_words.h"
+#include "state/word_keys.h"
 
 namespace worvane {
+
+class LexiconFile;
 
 // The game counts in 16 bits; the limits below keep every counter inside that range.
 using Integer = std::int16_t;
@@ -60,14 +64,16 @@ class Worvane {
     Integer HeldIndex = 0;
     Flag HoldingLetter = kFalse;
     Text LetterKey;
-    std::array<Text, kMaxUsedWords + 1> UsedWords{};  // from entry 1 on; entry 0 stays empty
+    // From entry 1 on; entry 0 stays empty. Indexed by word, so a search looks a word up at once.
+    KeyedWords<kMaxUsedWords + 1, ByWholeWord> UsedWords{};
     Text WordToCheck;
     Flag WordIsUsed = kFalse;
     Integer UsedWordCount = 0;
     Integer LayoutPos = 0;
     Flag ComputerFoundWord = kFalse;
     Integer ComputerSwapCount = 0;
-    std::array<Text, kMaxCandidates> Candidates{};
+    // Indexed by anagram key, so a search goes straight to the anagrams of the rack.
+    KeyedWords<kMaxCandidates, ByAnagramKey> Candidates{};
     Integer CandidateCount = 0;
 
     // The board's controls, bound by name.
@@ -175,7 +181,7 @@ class Worvane {
     void Command7_Click();
     void Command10_Click();
 
-    // The message the game shows when the word list is missing or unreadable.
+    // The message the game shows when the word list is missing.
     Text MissingLexiconMessage() const;
     // The message for a word list that cannot give three words with different first letters.
     Text TooFewFirstLettersMessage() const;
@@ -198,9 +204,10 @@ class Worvane {
     // game and empties the guess rows.
     void EndOfGame(bool clearBoard);
 
-    // The entries of the word list as the set-up read them; the set-up's draws and candidate
-    // passes all see these, in file order.
-    std::vector<Text> setupEntries_;
+    // The word list and its last read: the set-up reads it once for its count, its draws and
+    // its candidate passes, and "Submit Word" looks a word up in it as it is on disk.
+    LexiconFile& Lexicon();
+    std::shared_ptr<LexiconFile> lexicon_;
 };
 
 }  // namespace worvane

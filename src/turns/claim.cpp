@@ -1,17 +1,17 @@
 // claim.cpp: the computer pays 1200 points to name the secret words when that still wins.
 #include "state/worvane.h"
+#include "turns/scoring.h"
 
 namespace worvane {
 
 void Worvane::ClaimSecretWords() {
     const long long mine = LeadingNumber(MyScore.text);
     const long long yours = LeadingNumber(YourScore.text);
-    if (yours > 2 * (mine - 1200))
+    // Paying the price and doubling the rest mirrors the player's doubling for a right guess.
+    const long long claimed = 2 * (mine - kClaimPrice);
+    if (yours > claimed)
         return;
 
-    // Paying 1200 and doubling the rest mirrors the player's doubling for a right guess.
-    MyScore.text = Decimal(mine - 1200);
-    const long long claimed = 2 * (mine - 1200);
     MyScore.text = Decimal(claimed);
     MsgBox(Text(U"I now know all three words") +
            (claimed > yours ? U" I WIN!!" : U" But You Still WIN!!"));

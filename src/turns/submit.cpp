@@ -1,6 +1,8 @@
 // submit.cpp: "Submit Word" offers the yellow row as a word and hands the go to the computer.
 #include "state/worvane.h"
+#include "turns/scoring.h"
 #include "wordlist/lexicon_file.h"
+#include "wordlist/lexicon_messages.h"
 
 namespace worvane {
 
@@ -35,15 +37,10 @@ void Worvane::Command3_Click() {
 
     bool found = false;
     try {
-        for (const Text& entry : ReadLexicon(lexiconPath_, kMaxEntries)) {
-            if (entry == word) {
-                found = true;
-                break;
-            }
-        }
-    } catch (const LexiconError&) {
+        found = Lexicon().Contains(word);
+    } catch (const LexiconError& error) {
         // Without the word list no word can be judged; the player keeps the go.
-        MsgBox(MissingLexiconMessage());
+        MsgBox(LexiconErrorMessage(lexiconPath_, error));
         Label5.visible = true;
         return;
     }
@@ -51,9 +48,9 @@ void Worvane::Command3_Click() {
     if (found) {
         MsgBox(U"Word Accepted");
         const long long bonus = LeadingNumber(Text9.text);
-        YourScore.text = Decimal(LeadingNumber(YourScore.text) + 50 + bonus);
+        YourScore.text = Decimal(LeadingNumber(YourScore.text) + kWordScore + bonus);
         List1.items.push_back(word);
-        Text9.text = Signed(10 * static_cast<long long>(List1.items.size()));
+        Text9.text = Signed(kBonusPerListedWord * static_cast<long long>(List1.items.size()));
         DealLetters();
         Command8_Click();
     } else {

@@ -2,24 +2,19 @@
 // playing the word it finds.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "state/worvane.h"
+#include "turns/scoring.h"
 
 namespace worvane {
 
 void Worvane::SortLetters() {
-    // Positions past the end give empty strings, which sort first and add nothing when joined.
-    Text key = LetterKey.substr(0, 6);
-    std::sort(key.begin(), key.end());
-    LetterKey = key;
+    SortIntoAnagramKey(LetterKey);
 }
 
 void Worvane::CheckWordUsed() {
-    WordIsUsed = kFalse;
-    for (int k = 0; k <= UsedWordCount; ++k) {
-        if (UsedWords[static_cast<std::size_t>(k)] == WordToCheck)
-            WordIsUsed = kTrue;
-    }
+    WordIsUsed = std::as_const(UsedWords).Within(WordToCheck, UsedWordCount) ? kTrue : kFalse;
 }
 
 // At level 1 the whole list is searched; at level L above it, the first 1 / (2L) of it.
@@ -29,26 +24,39 @@ int Worvane::SearchRange() const {
         return 0;
     // Half rounds to the even neighbour: 37.5 gives 38, 12.5 gives 12.
     const auto n = static_cast<int>(std::nearbyint(static_cast<double>(CandidateCount) / divisor));
-    return std::clamp(n, 0, static_cast<int>(CandidateCount));
+    // The range never reaches past the list, nor past the room it has.
+    return std::clamp(n, 0, std::clamp<int>(CandidateCount, 0, kMaxCandidates));
 }
 
+// The candidates are searched in list order for the first anagram of the rack that the computer
+// has not played. Only the anagrams need looking at, and of a word listed several times only its
+// first copy: every copy is as used as the first.
 void Worvane::FindComputerWord() {
     LetterKey.clear();
     for (int i = 1; i <= 6; ++i) LetterKey += MyLetters(i).text;
     SortLetters();
-    const Text rackKey = LetterKey;
 
+    const auto& candidates = std::as_const(Candidates);
     const int n = SearchRange();
-    for (int i = 1; i <= n; ++i) {
-        const Text& w = Candidates[static_cast<std::size_t>(i - 1)];
-        LetterKey = w;
-        SortLetters();
-        WordToCheck = w;
-        CheckWordUsed();
-        if (LetterKey == rackKey && WordIsUsed == kFalse) {
+    const auto& used = std::as_const(UsedWords);
+    for (const int p : candidates.FirstPositions(LetterKey)) {
+        if (p >= n)
+            break;
+        const Text& w = candidates[static_cast<std::size_t>(p)];
+        if (!used.Within(w, UsedWordCount)) {
+            WordToCheck = w;
+            WordIsUsed = kFalse;
             PlayComputerWord();
             return;
         }
+    }
+    // The scratch values end as a search through the whole range leaves them: holding the last
+    // candidate searched.
+    if (n > 0) {
+        const auto last = static_cast<std::size_t>(n - 1);
+        LetterKey = candidates.KeyAt(last);
+        WordToCheck = candidates[last];
+        CheckWordUsed();
     }
     ComputerFoundWord = kFalse;
 }
@@ -58,17 +66,17 @@ void Worvane::PlayComputerWord() {
     MsgBox(U"My Word:" + word, Buttons::Ok, U"Word Found");
     List1.items.push_back(word);
     const long long bonus = LeadingNumber(Text9.text);
-    const long long score = LeadingNumber(MyScore.text) + 50 + bonus;
+    const long long score = LeadingNumber(MyScore.text) + kWordScore + bonus;
     MyScore.text = Decimal(score);
-    if (score > 1200)
+    if (score > kClaimPrice)
         ClaimSecretWords();
     ComputerFoundWord = kTrue;
     // The record has room for kMaxUsedWords; words played after it is full are not recorded.
     if (UsedWordCount < kMaxUsedWords) {
         ++UsedWordCount;
-        UsedWords[static_cast<std::size_t>(UsedWordCount)] = word;
+        UsedWords.Set(static_cast<std::size_t>(UsedWordCount), word);
     }
-    Text9.text = Signed(10 * static_cast<long long>(List1.items.size()));
+    Text9.text = Signed(kBonusPerListedWord * static_cast<long long>(List1.items.size()));
     SetSwapPanelEnabled(true);
     DealLetters();
 }

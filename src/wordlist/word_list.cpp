@@ -7,16 +7,21 @@
 
 namespace worvane {
 
+LexiconFile& Worvane::Lexicon() {
+    if (!lexicon_)
+        lexicon_ = std::make_shared<LexiconFile>(lexiconPath_);
+    return *lexicon_;
+}
+
 // The set-up reads the file once here and keeps its entries for its own draws and candidate
 // passes: every one of them sees the same entries in file order, and a list changed on disk
 // half-way through a set-up cannot leave a draw reading past its end.
 void Worvane::CountEntries() {
     WordCount = 0;
-    setupEntries_ = ReadLexicon(lexiconPath_, kMaxEntries);
-    for (const Text& entry : setupEntries_) {
-        LexiconLine = entry;
-        ++WordCount;
-    }
+    const LexiconEntries& entries = Lexicon().ReadAfresh();
+    WordCount = static_cast<Integer>(entries.size());
+    if (!entries.empty())
+        entries.EntryInto(entries.size() - 1, LexiconLine);
 }
 
 void Worvane::PickRandomWord() {
@@ -26,10 +31,12 @@ void Worvane::PickRandomWord() {
     const float product = static_cast<float>(port_.Random()) * static_cast<float>(WordCount);
     const long r = std::clamp(static_cast<long>(std::floor(product)) + 1, 1L,
                               static_cast<long>(std::max<Integer>(WordCount, 1)));
-    if (static_cast<std::size_t>(r) > setupEntries_.size()) {
-        throw LexiconError("the word list has fewer entries than counted");
+    const LexiconEntries& entries = Lexicon().Last();
+    if (static_cast<std::size_t>(r) > entries.size()) {
+        throw LexiconError(LexiconError::Cause::PastTheEnd,
+                           "the word list has fewer entries than counted");
     }
-    LexiconLine = setupEntries_[static_cast<std::size_t>(r - 1)];
+    entries.EntryInto(static_cast<std::size_t>(r - 1), LexiconLine);
 }
 
 }  // namespace worvane

@@ -1,28 +1,55 @@
 // lexicon_file_test.cpp: how the word list's text is split into entries, and reading the file.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <fstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "case_names.h"
 #include "game_view.h"
+#include "settled_file.h"
 #include "word_list_folder.h"
 #include "wordlist/fixed_path.h"
+#include "wordlist/lexicon_entries.h"
 #include "wordlist/lexicon_file.h"
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 namespace worvane {
 namespace {
 
 using test::PrintTo;
+using test::SettleFile;
 using test::U8;
 using test::WordListFolder;
 
-constexpr std::size_t kNoLimit = 32767;
+constexpr EntryLimits kNoLimit{};
 
-std::vector<std::string> Split(std::string_view bytes, std::size_t maxEntries = kNoLimit) {
+std::vector<std::string> Texts(const LexiconEntries& entries) {
     std::vector<std::string> out;
-    for (const Text& entry : SplitEntries(bytes, maxEntries)) out.push_back(U8(entry));
+    for (std::size_t i = 0; i < entries.size(); ++i) out.push_back(U8(entries.Entry(i)));
     return out;
+}
+
+std::vector<std::string> Split(std::string_view bytes, EntryLimits limits = kNoLimit) {
+    return Texts(SplitEntries(bytes, limits));
+}
+
+// The same bytes handed to the reader a few at a time, as reads of a file may deliver them.
+std::vector<std::string> SplitInPieces(std::string_view bytes, std::size_t piece,
+                                       EntryLimits limits = kNoLimit) {
+    LexiconEntries entries;
+    EntryReader reader(entries, limits);
+    for (std::size_t at = 0; at < bytes.size(); at += piece) {
+        if (!reader.Feed(bytes.substr(at, piece)))
+            break;
+    }
+    reader.Finish();
+    return Texts(entries);
 }
 
 struct SplitCase {
@@ -31,16 +58,24 @@ struct SplitCase {
     std::vector<std::string> entries;
 };
 
-class EntryReader : public ::testing::TestWithParam<SplitCase> {};
+class EntryReaderCases : public ::testing::TestWithParam<SplitCase> {};
 
-TEST_P(EntryReader, SplitsTheFileIntoEntries) {
+TEST_P(EntryReaderCases, SplitsTheFileIntoEntries) {
     EXPECT_EQ(Split(GetParam().bytes), GetParam().entries);
+}
+
+// An entry, a line end or a byte-order mark split between two reads reads as a whole one.
+TEST_P(EntryReaderCases, ReadsTheSameWhateverPiecesTheBytesArriveIn) {
+    for (std::size_t piece : {1u, 2u, 3u, 5u}) {
+        EXPECT_EQ(SplitInPieces(GetParam().bytes, piece), GetParam().entries)
+            << "pieces of " << piece;
+    }
 }
 
 using V = std::vector<std::string>;
 
 INSTANTIATE_TEST_SUITE_P(
-    Files, EntryReader,
+    Files, EntryReaderCases,
     ::testing::Values(
         SplitCase{"OneWordPerLine", "cobalt\nfrisky\nmellow\n", V{"cobalt", "frisky", "mellow"}},
         SplitCase{"NoFinalLineEnd", "cobalt\nfrisky", V{"cobalt", "frisky"}},
@@ -73,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"LetterCaseKept", "Cobalt\nCOBALT\ncobalt", V{"Cobalt", "COBALT", "cobalt"}},
         SplitCase{"EmptyFile", "", V{}}, SplitCase{"OnlyByteOrderMark", "\xEF\xBB\xBF", V{}},
         SplitCase{"OnlyLineEndsAndCommas", "\r\n\n,,\r\n", V{}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST(EntryReader, AWindowsMadeFileReadsLikeItsUnixTwin) {
     const std::string unix = "cobalt\nfrisky,mellow\n\n  lowest \n\"zither\"\néclair\n";
@@ -83,17 +118,142 @@ TEST(EntryReader, AWindowsMadeFileReadsLikeItsUnixTwin) {
 }
 
 TEST(EntryReader, AnAccentedWordIsSixLettersNotItsBytes) {
-    const auto entries = SplitEntries("éclair\nåländs\n", kNoLimit);
+    const auto entries = SplitEntries("éclair\nåländs\n");
     ASSERT_EQ(entries.size(), 2u);
-    EXPECT_EQ(entries[0].size(), 6u);
-    EXPECT_EQ(entries[1].size(), 6u);
-    EXPECT_EQ(U8(Letter(entries[1], 3)), "ä");
+    EXPECT_EQ(entries.encoding(), Encoding::Utf8);
+    EXPECT_EQ(entries.Entry(0).size(), 6u);
+    EXPECT_EQ(entries.Entry(1).size(), 6u);
+    EXPECT_EQ(U8(Letter(entries.Entry(1), 3)), "ä");
+}
+
+// A list saved on Windows holds é as the single byte E9, which is not UTF-8.
+TEST(EntryReader, AListThatIsNotUtf8IsReadAsWindows1252) {
+    const auto entries = SplitEntries(
+        "caf\xE9"
+        "es\nna\xEFve\r\n\x80uros,\x9C"
+        "uvre\n");
+    EXPECT_EQ(entries.encoding(), Encoding::Windows1252);
+    EXPECT_EQ(Texts(entries), (V{"cafées", "naïve", "€uros", "œuvre"}));
+    EXPECT_EQ(entries.Entry(0).size(), 6u);
+}
+
+// The whole list is read one way: one stray byte makes every entry Windows-1252, even one that
+// would have been UTF-8 on its own.
+TEST(EntryReader, OneByteThatIsNotUtf8DecidesForTheWholeList) {
+    const auto entries = SplitEntries(
+        "\xC3\xA9"
+        "clair\ncaf\xE9"
+        "es\n");
+    EXPECT_EQ(entries.encoding(), Encoding::Windows1252);
+    EXPECT_EQ(Texts(entries), (V{"Ã©clair", "cafées"}));
+}
+
+// Only what the game keeps decides: a stray byte in a line too long to be an entry, or past
+// the last entry counted, leaves a UTF-8 list UTF-8.
+TEST(EntryReader, BytesTheGameDoesNotKeepDoNotDecideTheEncoding) {
+    const std::string tooLong = "\xE9" + std::string(100, 'x');
+    EXPECT_EQ(SplitEntries("éclair\n" + tooLong + "\n").encoding(), Encoding::Utf8);
+    EXPECT_EQ(SplitEntries("éclair\ncaf\xE9"
+                           "es\n",
+                           {.maxEntries = 1})
+                  .encoding(),
+              Encoding::Utf8);
 }
 
 TEST(EntryReader, KeepsOnlyTheFirstEntriesUpToTheLimit) {
-    EXPECT_EQ(Split("cobalt\nfrisky,mellow\nlowest", 2), (V{"cobalt", "frisky"}));
-    EXPECT_EQ(Split("cobalt\n\n\nfrisky\nmellow", 2), (V{"cobalt", "frisky"}));
-    EXPECT_EQ(Split("cobalt", 0), V{});
+    EXPECT_EQ(Split("cobalt\nfrisky,mellow\nlowest", {.maxEntries = 2}), (V{"cobalt", "frisky"}));
+    EXPECT_EQ(Split("cobalt\n\n\nfrisky\nmellow", {.maxEntries = 2}), (V{"cobalt", "frisky"}));
+    EXPECT_EQ(Split("cobalt", {.maxEntries = 0}), V{});
+}
+
+// Once the last entry counted is complete the reader asks for nothing more, so the file is
+// not read past it.
+TEST(EntryReader, WantsNoMoreBytesOnceTheLastEntryCountedIsComplete) {
+    LexiconEntries entries;
+    EntryReader reader(entries, {.maxEntries = 2});
+    EXPECT_TRUE(reader.Feed("cobalt\nfris"));
+    EXPECT_TRUE(reader.Feed("ky"));
+    EXPECT_FALSE(reader.Feed("\nmellow\n"));
+    EXPECT_FALSE(reader.Feed("lowest\n"));
+    reader.Finish();
+    EXPECT_EQ(Texts(entries), (V{"cobalt", "frisky"}));
+}
+
+struct LongEntryCase {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> entries;
+};
+
+class TooLongEntry : public ::testing::TestWithParam<LongEntryCase> {};
+
+// With room for six bytes: a longer line is no entry, whatever blanks and quotes surround it.
+TEST_P(TooLongEntry, IsNoEntryAndTheNextOneIsRead) {
+    const EntryLimits six{.maxEntryBytes = 6};
+    EXPECT_EQ(Split(GetParam().bytes, six), GetParam().entries);
+    for (std::size_t piece : {1u, 4u}) {
+        EXPECT_EQ(SplitInPieces(GetParam().bytes, piece, six), GetParam().entries)
+            << "pieces of " << piece;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, TooLongEntry,
+    ::testing::Values(
+        LongEntryCase{"SevenLetters", "cobalts\nfrisky", V{"frisky"}},
+        LongEntryCase{"SixLettersExactly", "cobalt\nfrisky", V{"cobalt", "frisky"}},
+        LongEntryCase{"TrailingBlanksAreNotCounted", "cobalt" + std::string(500, ' ') + "\nfrisky",
+                      V{"cobalt", "frisky"}},
+        LongEntryCase{"LeadingBlanksAreNotCounted", std::string(500, '\t') + "cobalt,frisky",
+                      V{"cobalt", "frisky"}},
+        LongEntryCase{"QuotesAreNotCounted", "\"cobalt\"\nfrisky", V{"cobalt", "frisky"}},
+        LongEntryCase{"QuotesAroundSevenLetters", "\"cobalts\"\nfrisky", V{"frisky"}},
+        LongEntryCase{"BlanksInsideAreCounted", "co  balt\nfrisky", V{"frisky"}},
+        LongEntryCase{"AWordAfterManyBlanks", "cob" + std::string(500, ' ') + "alt\nfrisky",
+                      V{"frisky"}},
+        LongEntryCase{"AccentedLettersCountTheirBytes", "éclair\nécrin", V{"écrin"}},
+        LongEntryCase{"AMegabyteLine", std::string(1'000'000, 'q') + "\r\nfrisky,mellow",
+                      V{"frisky", "mellow"}},
+        LongEntryCase{"LastLineTooLong", "frisky\nmellows", V{"frisky"}}),
+    test::CaseName());
+
+// No letter takes more than four bytes, so the entries the board could ever hold are kept.
+TEST(TooLongEntry, EighteenLettersOfFourBytesAreStillAnEntry) {
+    std::string longest;
+    for (int i = 0; i < 18; ++i) longest += "𝄞";
+    ASSERT_EQ(longest.size(), 72u);
+    const auto entries = SplitEntries(longest + "\n" + longest + "x\n");
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries.Entry(0).size(), 18u);
+}
+
+TEST(LookUp, FindsOnlyAnEntryThatIsTheWordExactly) {
+    auto entries = SplitEntries("cobalt\nFrisky\n  mellow \néclair\ncobalts\n");
+    for (bool indexed : {false, true}) {
+        if (indexed)
+            entries.BuildIndex();
+        ASSERT_EQ(entries.HasIndex(), indexed);
+        for (const char* word : {"cobalt", "Frisky", "mellow", "éclair"}) {
+            EXPECT_TRUE(entries.Contains(FromUtf8(word))) << word << (indexed ? " indexed" : "");
+        }
+        for (const char* word : {"frisky", "cobal", "obalt", "eclair", "lowest", ""}) {
+            EXPECT_FALSE(entries.Contains(FromUtf8(word))) << word << (indexed ? " indexed" : "");
+        }
+    }
+}
+
+// A word with a letter that Windows-1252 has no byte for cannot be in such a list.
+TEST(LookUp, AWindows1252ListHoldsItsOwnLettersOnly) {
+    auto entries = SplitEntries(
+        "caf\xE9"
+        "es\n\x80uros\n");
+    for (bool indexed : {false, true}) {
+        if (indexed)
+            entries.BuildIndex();
+        EXPECT_TRUE(entries.Contains(U"cafées"));
+        EXPECT_TRUE(entries.Contains(U"€uros"));
+        EXPECT_FALSE(entries.Contains(U"日本語の単語"));
+    }
 }
 
 TEST(ReadLexicon, ReadsTheFileInFileOrder) {
@@ -101,9 +261,9 @@ TEST(ReadLexicon, ReadsTheFileInFileOrder) {
     folder.WriteBytes(
         "\xEF\xBB\xBF"
         "mellow\r\ncobalt,frisky\r\n");
-    std::vector<std::string> read;
-    for (const Text& entry : ReadLexicon(folder.LexiconPath(), kNoLimit)) read.push_back(U8(entry));
-    EXPECT_EQ(read, (V{"mellow", "cobalt", "frisky"}));
+    LexiconEntries entries;
+    ReadLexicon(folder.LexiconPath(), entries);
+    EXPECT_EQ(Texts(entries), (V{"mellow", "cobalt", "frisky"}));
 }
 
 TEST(ReadLexicon, EntriesBeyondTheLimitAreIgnored) {
@@ -111,23 +271,156 @@ TEST(ReadLexicon, EntriesBeyondTheLimitAreIgnored) {
     std::vector<std::string> lines;
     for (int i = 1; i <= 32770; ++i) lines.push_back("w" + std::to_string(i));
     folder.Write(lines);
-    const auto entries = ReadLexicon(folder.LexiconPath(), 32767);
+    LexiconEntries entries;
+    ReadLexicon(folder.LexiconPath(), entries);
     ASSERT_EQ(entries.size(), 32767u);
-    EXPECT_EQ(U8(entries.front()), "w1");
-    EXPECT_EQ(U8(entries.back()), "w32767");
+    EXPECT_EQ(U8(entries.Entry(0)), "w1");
+    EXPECT_EQ(U8(entries.Entry(32766)), "w32767");
 }
 
-TEST(ReadLexicon, AMissingOrUnreadableFileIsAnError) {
-    WordListFolder folder;
-    EXPECT_THROW(ReadLexicon(folder.LexiconPath(), kNoLimit), LexiconError);
-    std::filesystem::create_directory(folder.LexiconPath());
-    EXPECT_THROW(ReadLexicon(folder.LexiconPath(), kNoLimit), LexiconError);
+LexiconError::Cause CauseOfReading(const std::filesystem::path& path) {
+    LexiconEntries entries;
+    try {
+        ReadLexicon(path, entries);
+    } catch (const LexiconError& error) {
+        return error.cause();
+    }
+    ADD_FAILURE() << path << " was read";
+    return LexiconError::Cause::PastTheEnd;
 }
+
+TEST(ReadLexicon, AMissingFileOrAFolderInItsPlaceIsMissing) {
+    WordListFolder folder;
+    EXPECT_EQ(CauseOfReading(folder.LexiconPath()), LexiconError::Cause::Missing);
+    EXPECT_EQ(CauseOfReading(folder.LexiconPath() / "below"), LexiconError::Cause::Missing);
+    std::filesystem::create_directory(folder.LexiconPath());
+    EXPECT_EQ(CauseOfReading(folder.LexiconPath()), LexiconError::Cause::Missing);
+}
+
+#ifdef __linux__
+// A file that is there but fails when read; the system says why.
+TEST(ReadLexicon, AReadErrorIsReportedWithTheSystemsReason) {
+    LexiconEntries entries;
+    try {
+        ReadLexicon("/proc/self/mem", entries);
+        FAIL() << "read without an error";
+    } catch (const LexiconError& error) {
+        EXPECT_EQ(error.cause(), LexiconError::Cause::Unreadable);
+        EXPECT_EQ(error.reason(), std::generic_category().message(EIO));
+    }
+}
+#endif
 
 TEST(ReadLexicon, AnEmptyFileHasNoEntries) {
     WordListFolder folder;
     folder.WriteBytes("");
-    EXPECT_TRUE(ReadLexicon(folder.LexiconPath(), kNoLimit).empty());
+    LexiconEntries entries;
+    ReadLexicon(folder.LexiconPath(), entries);
+    EXPECT_TRUE(entries.empty());
+}
+
+#ifndef _WIN32
+// Only where permissions bind: the super-user reads the file all the same.
+TEST(ReadLexicon, AFileWithoutReadPermissionCannotBeRead) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "permissions do not stop the super-user";
+    WordListFolder folder;
+    folder.Write({"cobalt"});
+    std::filesystem::permissions(folder.LexiconPath(), std::filesystem::perms::none);
+    LexiconEntries entries;
+    try {
+        ReadLexicon(folder.LexiconPath(), entries);
+        ADD_FAILURE() << "read without permission";
+    } catch (const LexiconError& error) {
+        EXPECT_EQ(error.cause(), LexiconError::Cause::Unreadable);
+        EXPECT_EQ(error.reason(), std::generic_category().message(EACCES));
+    }
+    std::filesystem::permissions(folder.LexiconPath(), std::filesystem::perms::owner_all);
+}
+#endif
+
+class LastRead : public ::testing::Test {
+  protected:
+    WordListFolder folder;
+    LexiconFile file{folder.LexiconPath()};
+
+    void SetUp() override {
+        folder.WriteBytes("cobalt\nfrisky\n");
+        SettleFile(folder.LexiconPath(), 0);
+        ASSERT_TRUE(file.Contains(U"frisky"));
+        ASSERT_EQ(file.Reads(), 1u);
+    }
+};
+
+TEST_F(LastRead, AnUnchangedFileIsNotReadAgain) {
+    EXPECT_TRUE(file.Contains(U"cobalt"));
+    EXPECT_TRUE(file.Contains(U"frisky"));
+    EXPECT_FALSE(file.Contains(U"mellow"));
+    EXPECT_FALSE(file.Contains(U"Cobalt"));
+    EXPECT_EQ(file.Reads(), 1u);
+}
+
+struct ChangeCase {
+    const char* name;
+    void (*change)(const WordListFolder&);
+};
+
+class ChangedFile : public LastRead, public ::testing::WithParamInterface<ChangeCase> {};
+
+// Any change of size, time or file is read afresh, and the look-up after it answers from that
+// read again.
+TEST_P(ChangedFile, IsReadAgainAndItsNewEntriesAnswer) {
+    GetParam().change(folder);
+    EXPECT_TRUE(file.Contains(U"mellow"));
+    EXPECT_FALSE(file.Contains(U"frisky"));
+    EXPECT_EQ(file.Reads(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ChangedFile,
+    ::testing::Values(
+        ChangeCase{"SameSizeNewTime",
+                   [](const WordListFolder& f) {
+                       f.WriteBytes("cobalt\nmellow\n");
+                       SettleFile(f.LexiconPath(), 5);
+                   }},
+        ChangeCase{"NewSizeSameTime",
+                   [](const WordListFolder& f) {
+                       const auto time = std::filesystem::last_write_time(f.LexiconPath());
+                       f.WriteBytes("cobalt\nmellow\nlowest\n");
+                       std::filesystem::last_write_time(f.LexiconPath(), time);
+                   }},
+        // Another file put in its place, with the same size and time: only its identity differs.
+        ChangeCase{"AnotherFileSameSizeAndTime",
+                   [](const WordListFolder& f) {
+                       const auto other = f.Folder() / "other.txt";
+                       std::ofstream(other, std::ios::binary) << "cobalt\nmellow\n";
+                       std::filesystem::last_write_time(
+                           other, std::filesystem::last_write_time(f.LexiconPath()));
+                       std::filesystem::rename(other, f.LexiconPath());
+                   }}),
+    test::CaseName());
+
+// Written a moment ago: a second change within the clock's resolution would leave the same
+// stamp, so such a file is read for every look-up.
+TEST_F(LastRead, AFileJustWrittenIsReadForEveryLookUp) {
+    folder.WriteBytes("cobalt\nmellow\n");
+    EXPECT_TRUE(file.Contains(U"mellow"));
+    EXPECT_TRUE(file.Contains(U"mellow"));
+    EXPECT_EQ(file.Reads(), 3u);
+}
+
+TEST_F(LastRead, ARemovedFileIsMissingAndNotAnsweredFromTheLastRead) {
+    std::filesystem::remove(folder.LexiconPath());
+    try {
+        file.Contains(U"frisky");
+        ADD_FAILURE() << "answered without the file";
+    } catch (const LexiconError& error) {
+        EXPECT_EQ(error.cause(), LexiconError::Cause::Missing);
+    }
+    EXPECT_TRUE(file.Last().empty()) << "a failed read keeps nothing";
+    folder.WriteBytes("frisky\n");
+    EXPECT_TRUE(file.Contains(U"frisky"));
 }
 
 #ifndef _WIN32

@@ -1,0 +1,393 @@
+// wordlist_bench.cpp: "Submit Word" and the set-up on a full word list, against the literal
+// algorithms that open the file and read it from its start for every use.
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "state/worvane.h"
+#include "wordlist/lexicon_file.h"
+
+namespace worvane::bench {
+
+namespace {
+
+constexpr int kEntries = 32767;
+// Secret words whose letters spell no other entry of the list: the set-up's worst case, one
+// hundred passes.
+const std::vector<std::string> kSecretWords = {"zigzag", "quartz", "jujube"};
+constexpr std::string_view kAbsentWord = "xxxxxx";
+
+bool Spells(const std::string& word, std::string pool) {
+    for (char c : word) {
+        const auto at = pool.find(c);
+        if (at == std::string::npos)
+            return false;
+        pool[at] = '*';
+    }
+    return true;
+}
+
+// A folder of its own under the temporary folder, removed when the benchmark ends.
+class ListFolder {
+  public:
+    ListFolder() {
+        std::string name =
+            (std::filesystem::temp_directory_path() / "worvane-bench-XXXXXX").string();
+        if (::mkdtemp(name.data()) == nullptr)
+            throw std::runtime_error("cannot create a folder for the word lists");
+        folder_ = name;
+        WriteFullList();
+    }
+    ~ListFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    ListFolder(const ListFolder&) = delete;
+    ListFolder& operator=(const ListFolder&) = delete;
+
+    std::filesystem::path Path() const { return folder_ / "Lexicon.txt"; }
+    const std::string& FirstWord() const { return first_; }
+    const std::string& LastWord() const { return kSecretWords.back(); }
+
+  private:
+    // 32767 random six-letter words that the secret letters cannot spell, the three secret
+    // words last, dated back so that the game may trust the file's stamp.
+    void WriteFullList() {
+        std::mt19937 random(7);
+        std::uniform_int_distribution<int> letter(0, 25);
+        const std::string pool = kSecretWords[0] + kSecretWords[1] + kSecretWords[2];
+        std::string bytes;
+        for (int i = 0; i < kEntries - 3; ++i) {
+            std::string word;
+            do {
+                word.clear();
+                for (int k = 0; k < 6; ++k) word += static_cast<char>('a' + letter(random));
+            } while (Spells(word, pool) || word == kAbsentWord);
+            if (i == 0)
+                first_ = word;
+            bytes += word + "\n";
+        }
+        for (const std::string& word : kSecretWords) bytes += word + "\n";
+        std::ofstream(Path(), std::ios::binary) << bytes;
+        using namespace std::chrono_literals;
+        std::filesystem::last_write_time(Path(),
+                                         std::filesystem::file_time_type::clock::now() - 1h);
+    }
+
+    std::filesystem::path folder_;
+    std::string first_;
+};
+
+const ListFolder& Lists() {
+    static const ListFolder lists;
+    return lists;
+}
+
+// ---- One read of the file: what any use of it costs at the least ----
+
+// The file read into one buffer and split into views at line ends and commas.
+std::size_t ReadOnce(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    struct stat st {};
+    ::fstat(fd, &st);
+    std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const auto n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n <= 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    std::vector<std::string_view> entries;
+    entries.reserve(got / 2 + 1);
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < got; ++i) {
+        if (bytes[i] == '\n' || bytes[i] == '\r' || bytes[i] == ',') {
+            if (i > start)
+                entries.emplace_back(bytes.data() + start, i - start);
+            start = i + 1;
+        }
+    }
+    benchmark::DoNotOptimize(entries.data());
+    return entries.size();
+}
+
+// Measured beside each use timed, so that both see the machine in the same state.
+double OneReadSeconds() {
+    const auto start = std::chrono::steady_clock::now();
+    int reads = 0;
+    while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(300)) {
+        ReadOnce(Lists().Path());
+        ++reads;
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / reads;
+}
+
+// Times the use, as a multiple of one read of the file and in microseconds; the table shows
+// both beside the benchmark's own figures.
+class InReads {
+  public:
+    explicit InReads(benchmark::State& state) : state_(state) {}
+    ~InReads() {
+        const double perUse = seconds_ / static_cast<double>(state_.iterations());
+        const double oneRead = OneReadSeconds();
+        state_.counters["x one read"] = perUse / oneRead;
+        state_.counters["one read us"] = oneRead * 1e6;
+    }
+    InReads(const InReads&) = delete;
+    InReads& operator=(const InReads&) = delete;
+
+    template <typename Use>
+    void Time(Use use) {
+        const auto start = std::chrono::steady_clock::now();
+        use();
+        seconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+
+  private:
+    benchmark::State& state_;
+    double seconds_ = 0;
+};
+
+// ---- The literal algorithms: the file opened and read entry by entry for every use ----
+
+class LiteralReader {
+  public:
+    explicit LiteralReader(const std::filesystem::path& path) : in_(path, std::ios::binary) {
+        if (!in_)
+            throw std::runtime_error("cannot open the word list");
+    }
+    bool AtEnd() {
+        SkipEmpty();
+        return in_.peek() == std::char_traits<char>::eof();
+    }
+    Text Next() {
+        SkipEmpty();
+        std::string entry;
+        for (int c = in_.get();
+             c != std::char_traits<char>::eof() && c != '\n' && c != '\r' && c != ',';
+             c = in_.get()) {
+            entry += static_cast<char>(c);
+        }
+        return FromUtf8(entry);
+    }
+
+  private:
+    void SkipEmpty() {
+        for (int c = in_.peek(); c == '\n' || c == '\r' || c == ','; c = in_.peek()) in_.get();
+    }
+    std::ifstream in_;
+};
+
+bool LiteralLookUp(const std::filesystem::path& path, const Text& word) {
+    LiteralReader reader(path);
+    while (!reader.AtEnd()) {
+        if (reader.Next() == word)
+            return true;
+    }
+    return false;
+}
+
+struct LiteralSetUp {
+    Integer WordCount = 0;
+    Text LexiconLine;
+    std::array<Text, 4> HiddenWords{};
+    std::array<Text, Worvane::kMaxCandidates> Candidates{};
+    Integer CandidateCount = 0;
+
+    void Run(const std::filesystem::path& path, const std::vector<double>& draws) {
+        WordCount = 0;
+        LiteralReader counting(path);
+        while (!counting.AtEnd()) {
+            LexiconLine = counting.Next();
+            ++WordCount;
+        }
+        for (int i = 1; i <= 3; ++i) {
+            const float product = static_cast<float>(draws[static_cast<std::size_t>(i - 1)]) *
+                                  static_cast<float>(WordCount);
+            const long r = static_cast<long>(std::floor(product)) + 1;
+            LiteralReader drawing(path);
+            for (long j = 0; j < r; ++j) LexiconLine = drawing.Next();
+            HiddenWords[static_cast<std::size_t>(i)] = LexiconLine;
+        }
+        const Text pool = HiddenWords[1] + HiddenWords[2] + HiddenWords[3];
+        CandidateCount = 0;
+        do {
+            LiteralReader pass(path);
+            for (int j = 1; j <= WordCount; ++j) {
+                Text work = pool;
+                const Text w = pass.Next();
+                int matches = 0;
+                for (std::size_t k = 0; k < 6; ++k) {
+                    bool found = false;
+                    for (std::size_t m = 0; m < 18; ++m) {
+                        if (!found && k < w.size() && w[k] == work[m]) {
+                            work = work.substr(0, m) + U"*" + work.substr(m + 1);
+                            ++matches;
+                            found = true;
+                        }
+                    }
+                }
+                if (matches == 6 && CandidateCount < Worvane::kMaxCandidates) {
+                    Candidates[static_cast<std::size_t>(CandidateCount++)] = w;
+                }
+            }
+        } while (CandidateCount < Worvane::kMinCandidates);
+    }
+};
+
+// ---- The game ----
+
+// Answers every box and hands out the numbers queued, then zeros.
+class BenchPlatform : public Platform {
+  public:
+    std::vector<double> numbers;
+    std::size_t next = 0;
+    Answer MessageBox(const Text&, Buttons buttons, const Text&) override {
+        return buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
+    }
+    void DoEvents() override {}
+    [[noreturn]] void EndProgram() override { throw std::runtime_error("the program ended"); }
+    double Random() override { return next < numbers.size() ? numbers[next++] : 0.0; }
+    void Reseed(double) override {}
+    double SecondsSinceMidnight() override { return 0; }
+};
+
+// The numbers that draw the last three entries, the secret words.
+std::vector<double> SecretDraws() {
+    std::vector<double> draws;
+    for (int r = kEntries - 2; r <= kEntries; ++r) draws.push_back((r - 0.5) / kEntries);
+    return draws;
+}
+
+void LookUpGame(benchmark::State& state, const std::string& word) {
+    LexiconFile file(Lists().Path());
+    const Text wanted = FromUtf8(word);
+    // The first click reads the file; the look-ups timed answer from that read.
+    benchmark::DoNotOptimize(file.Contains(wanted));
+    InReads reads(state);
+    reads.Time([&] {
+        for (auto _ : state) benchmark::DoNotOptimize(file.Contains(wanted));
+    });
+    if (file.Reads() != 1)
+        state.SkipWithError("the unchanged file was read again");
+}
+
+void LookUpLiteral(benchmark::State& state, const std::string& word) {
+    const Text wanted = FromUtf8(word);
+    InReads reads(state);
+    reads.Time([&] {
+        for (auto _ : state) benchmark::DoNotOptimize(LiteralLookUp(Lists().Path(), wanted));
+    });
+}
+
+void BM_LookUpAtStartGame(benchmark::State& state) {
+    LookUpGame(state, Lists().FirstWord());
+}
+void BM_LookUpAtStartLiteral(benchmark::State& state) {
+    LookUpLiteral(state, Lists().FirstWord());
+}
+void BM_LookUpAtEndGame(benchmark::State& state) {
+    LookUpGame(state, Lists().LastWord());
+}
+void BM_LookUpAtEndLiteral(benchmark::State& state) {
+    LookUpLiteral(state, Lists().LastWord());
+}
+void BM_LookUpAbsentGame(benchmark::State& state) {
+    LookUpGame(state, std::string(kAbsentWord));
+}
+void BM_LookUpAbsentLiteral(benchmark::State& state) {
+    LookUpLiteral(state, std::string(kAbsentWord));
+}
+
+// Every click finds the file changed (a new time of change), so every look-up reads it afresh.
+void BM_LookUpChangedGame(benchmark::State& state) {
+    LexiconFile file(Lists().Path());
+    const Text wanted = FromUtf8(kAbsentWord);
+    const auto time = std::filesystem::last_write_time(Lists().Path());
+    int change = 0;
+    {
+        InReads reads(state);
+        for (auto _ : state) {
+            state.PauseTiming();
+            std::filesystem::last_write_time(Lists().Path(), time - std::chrono::seconds(++change));
+            state.ResumeTiming();
+            reads.Time([&] { benchmark::DoNotOptimize(file.Contains(wanted)); });
+        }
+    }
+    std::filesystem::last_write_time(Lists().Path(), time);
+    if (file.Reads() != static_cast<std::size_t>(state.iterations()))
+        state.SkipWithError("a changed file was not read again");
+}
+void BM_LookUpChangedLiteral(benchmark::State& state) {
+    LookUpLiteral(state, std::string(kAbsentWord));
+}
+
+void BM_SetUpGame(benchmark::State& state) {
+    BenchPlatform platform;
+    Worvane game(platform, Lists().Path());
+    game.Level = 1;
+    const std::vector<double> draws = SecretDraws();
+    {
+        InReads reads(state);
+        reads.Time([&] {
+            for (auto _ : state) {
+                platform.numbers = draws;
+                platform.next = 0;
+                game.Command1_Click();
+            }
+        });
+    }
+    LiteralSetUp literal;
+    literal.Run(Lists().Path(), draws);
+    if (game.CandidateCount != 300 || literal.CandidateCount != 300 ||
+        game.HiddenWords != literal.HiddenWords ||
+        !std::equal(std::as_const(game.Candidates).begin(), std::as_const(game.Candidates).end(),
+                    literal.Candidates.begin()))
+        state.SkipWithError("the set-up did not end as the literal one");
+}
+void BM_SetUpLiteral(benchmark::State& state) {
+    const std::vector<double> draws = SecretDraws();
+    LiteralSetUp literal;
+    InReads reads(state);
+    reads.Time([&] {
+        for (auto _ : state) {
+            literal.Run(Lists().Path(), draws);
+            benchmark::DoNotOptimize(literal.CandidateCount);
+        }
+    });
+}
+
+BENCHMARK(BM_LookUpAtStartGame)->Name("submit word, word at start/game");
+BENCHMARK(BM_LookUpAtStartLiteral)->Name("submit word, word at start/literal");
+BENCHMARK(BM_LookUpAtEndGame)->Name("submit word, word at end/game");
+BENCHMARK(BM_LookUpAtEndLiteral)->Name("submit word, word at end/literal");
+BENCHMARK(BM_LookUpAbsentGame)->Name("submit word, word absent/game");
+BENCHMARK(BM_LookUpAbsentLiteral)->Name("submit word, word absent/literal");
+BENCHMARK(BM_LookUpChangedGame)->Name("submit word, list changed/game");
+BENCHMARK(BM_LookUpChangedLiteral)->Name("submit word, list changed/literal");
+BENCHMARK(BM_SetUpGame)
+    ->Name("set-up, 32767 entries, 100 passes/game")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SetUpLiteral)
+    ->Name("set-up, 32767 entries, 100 passes/literal")
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+}  // namespace worvane::bench

@@ -1,0 +1,29 @@
+// word_keys.h: the keys words are matched and indexed by: the anagram key and the word itself.
+#pragma once
+
+#include <string_view>
+
+#include "base/text.h"
+
+namespace worvane {
+
+// Turns text into its anagram key: the first six characters sorted by character code. A shorter
+// text sorts what it has, so two texts share a key exactly when their first six characters are a
+// rearrangement of each other.
+void SortIntoAnagramKey(Text& text);
+
+inline Text AnagramKey(const Text& word) {
+    Text key = word;
+    SortIntoAnagramKey(key);
+    return key;
+}
+
+// How KeyedWords finds a word's key.
+struct ByAnagramKey {
+    static Text Of(const Text& word) { return AnagramKey(word); }
+};
+struct ByWholeWord {
+    static std::u32string_view Of(const Text& word) { return word; }
+};
+
+}  // namespace worvane
