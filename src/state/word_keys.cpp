@@ -5,15 +5,9 @@
 
 namespace worvane {
 
-namespace {
-
-constexpr std::size_t kKeyLength = 6;
-
-}  // namespace
-
 void SortIntoAnagramKey(Text& text) {
-    if (text.size() > kKeyLength)
-        text.resize(kKeyLength);
+    if (text.size() > kAnagramKeyLength)
+        text.resize(kAnagramKeyLength);
     std::sort(text.begin(), text.end());
 }
 

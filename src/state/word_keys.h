@@ -1,11 +1,15 @@
 // word_keys.h: the keys words are matched and indexed by: the anagram key and the word itself.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "base/text.h"
 
 namespace worvane {
+
+// Words are matched on their first six letters: a word of the game is six letters long.
+constexpr std::size_t kAnagramKeyLength = 6;
 
 // Turns text into its anagram key: the first six characters sorted by character code. A shorter
 // text sorts what it has, so two texts share a key exactly when their first six characters are a

@@ -1,4 +1,6 @@
 // submit.cpp: "Submit Word" offers the yellow row as a word and hands the go to the computer.
+#include <utility>
+
 #include "state/worvane.h"
 #include "turns/scoring.h"
 #include "wordlist/lexicon_file.h"
@@ -25,11 +27,9 @@ void Worvane::Command3_Click() {
         }
         word += Text1(i).text;
     }
-    for (std::size_t j = 0; j <= kWordsCheckedForThePlayer; ++j) {
-        if (UsedWords[j] == word) {
-            MsgBox(U"Word Has Been Used");
-            return;
-        }
+    if (std::as_const(UsedWords).Within(word, kWordsCheckedForThePlayer)) {
+        MsgBox(U"Word Has Been Used");
+        return;
     }
 
     Label5.visible = false;

@@ -11,7 +11,6 @@ namespace worvane {
 namespace {
 
 constexpr std::size_t kPoolLength = 18;
-constexpr std::size_t kKeyLength = 6;
 
 // The first eighteen secret letters, counted, so that each entry is tested against counts
 // instead of a fresh copy of the pool. A matched letter of the pool turns into the marker "*",
@@ -43,10 +42,10 @@ class LetterPool {
     // of the pool; a letter that the entry needs twice must be in the pool twice.
     bool CanSpell(std::string_view bytes, Encoding encoding) {
         // Six letters take at least six bytes in either encoding.
-        if (bytes.size() < kKeyLength)
+        if (bytes.size() < kAnagramKeyLength)
             return false;
-        std::array<unsigned char, kKeyLength> b;
-        std::memcpy(b.data(), bytes.data(), kKeyLength);
+        std::array<unsigned char, kAnagramKeyLength> b;
+        std::memcpy(b.data(), bytes.data(), kAnagramKeyLength);
         unsigned char high = 0;
         bool star = false;
         for (unsigned char c : b) {
@@ -69,11 +68,11 @@ class LetterPool {
             for (unsigned char c : b) ++ascii_[c];
             return negative >= 0;
         }
-        std::array<std::int8_t*, kKeyLength> taken;
+        std::array<std::int8_t*, kAnagramKeyLength> taken;
         std::size_t matched = 0;
         bool spelt = true;
         std::size_t i = 0;
-        for (std::size_t k = 0; k < kKeyLength; ++k) {
+        for (std::size_t k = 0; k < kAnagramKeyLength; ++k) {
             if (i >= bytes.size()) {
                 spelt = false;  // an entry shorter than six letters never matches
                 break;

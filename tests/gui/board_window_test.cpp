@@ -459,9 +459,12 @@ TEST_F(KeyboardTest, LayingOutAWordTakesTheFocusThroughTheLayOutRow) {
     EXPECT_EQ(Focused(), &game_->Command9);
 }
 
+class FocusSettles;
+
+// What is pressed in a started game, and where the focus should then be.
 struct FocusCase {
     const char* name;
-    void (*press)(KeyboardTest&, Worvane&);
+    void (*press)(FocusSettles&, Worvane&);
     Control& (*expected)(Worvane&);
 };
 
@@ -482,46 +485,31 @@ class FocusSettles : public KeyboardTest, public ::testing::WithParamInterface<F
 TEST_P(FocusSettles, InTheNearestFrameThatStillHasAControlToPress) {
     window_->activateWindow();
     QApplication::processEvents();
+    Press(game_->Option1(2));
+    Press(game_->Command1);
     GetParam().press(*this, *game_);
     EXPECT_EQ(Focused(), &GetParam().expected(*game_));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keyboard, FocusSettles,
-    ::testing::Values(FocusCase{"OkStartsTheGame",
-                                [](KeyboardTest& t, Worvane& g) {
-                                    static_cast<FocusSettles&>(t).Press(g.Option1(2));
-                                    static_cast<FocusSettles&>(t).Press(g.Command1);
-                                },
+    ::testing::Values(FocusCase{"OkStartsTheGame", [](FocusSettles&, Worvane&) {},
                                 [](Worvane& g) -> Control& { return g.Command9; }},
                       FocusCase{"LayOutWord",
-                                [](KeyboardTest& t, Worvane& g) {
-                                    static_cast<FocusSettles&>(t).Press(g.Option1(2));
-                                    static_cast<FocusSettles&>(t).Press(g.Command1);
-                                    static_cast<FocusSettles&>(t).Press(g.Command9);
-                                },
+                                [](FocusSettles& t, Worvane& g) { t.Press(g.Command9); },
                                 [](Worvane& g) -> Control& { return g.Text2(1); }},
                       FocusCase{"ExchangeWithTheSwapPanel",
-                                [](KeyboardTest& t, Worvane& g) {
-                                    static_cast<FocusSettles&>(t).Press(g.Option1(2));
-                                    static_cast<FocusSettles&>(t).Press(g.Command1);
-                                    static_cast<FocusSettles&>(t).Press(g.Text1(3));
-                                    static_cast<FocusSettles&>(t).Press(g.SwapLetters(5));
+                                [](FocusSettles& t, Worvane& g) {
+                                    t.Press(g.Text1(3));
+                                    t.Press(g.SwapLetters(5));
                                 },
                                 [](Worvane& g) -> Control& { return g.Command9; }},
-                      FocusCase{"Plus",
-                                [](KeyboardTest& t, Worvane& g) {
-                                    static_cast<FocusSettles&>(t).Press(g.Option1(2));
-                                    static_cast<FocusSettles&>(t).Press(g.Command1);
-                                    static_cast<FocusSettles&>(t).Press(g.Command16);
-                                },
+                      FocusCase{"Plus", [](FocusSettles& t, Worvane& g) { t.Press(g.Command16); },
                                 [](Worvane& g) -> Control& { return g.Command9; }},
                       FocusCase{"BuyingALetterMovesToTheFirstHiddenOne",
-                                [](KeyboardTest& t, Worvane& g) {
-                                    static_cast<FocusSettles&>(t).Press(g.Option1(2));
-                                    static_cast<FocusSettles&>(t).Press(g.Command1);
+                                [](FocusSettles& t, Worvane& g) {
                                     g.YourScore.text = U"100";
-                                    static_cast<FocusSettles&>(t).Press(g.Word2(3));
+                                    t.Press(g.Word2(3));
                                 },
                                 [](Worvane& g) -> Control& { return g.Word1(2); }}),
     [](const ::testing::TestParamInfo<FocusCase>& info) { return std::string(info.param.name); });
