@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // bench_main.cpp: runs every registered benchmark, then prints how much faster the game's code
 // is than the literal algorithm for each case.
 #include <benchmark/benchmark.h>

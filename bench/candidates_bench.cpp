@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // candidates_bench.cpp: the set-up's candidate list, filled by appending a pass's matches again,
 // against reading the word list again for every pass.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // literal_search.h: the computer's word search step by step as its rules spell it out, every key
 // worked out again and the used record scanned for every candidate; the yardstick that the game's
 // search is timed and checked against.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // quiet_platform.h: a Platform for the benchmarks that answers every box at once and draws from
 // the game's own random source.
 #pragma once

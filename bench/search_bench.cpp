@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // search_bench.cpp: the computer's turn, 36 trial exchanges each followed by a word search, timed
 // with the game's search and with the literal one on word lists the benchmark makes up.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // wordlist_bench.cpp: "Submit Word" and the set-up on a full word list, against the literal
 // algorithms that open the file and read it from its start for every use.
 #include <benchmark/benchmark.h>

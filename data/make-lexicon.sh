@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Worvane developers
 # make-lexicon.sh: regenerates Lexicon.txt, the six-letter words of Debian's English word list.
 # Needs the wamerican package (/usr/share/dict/american-english).
 set -eu

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // worvane_script_main.cpp: the worvane-script program: its command line and the word list's place.
 #include <filesystem>
 #include <iostream>

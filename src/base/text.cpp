@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // text.cpp: UTF-8 conversion and the number-to-text rules of the score and bonus boxes.
 #include "base/text.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // text.h: the game's text type and the few conversions the board's text boxes need.
 #pragma once
 

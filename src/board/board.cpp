@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // board.cpp: creating the controls from the board's table and finding them by name.
 #include "board/board.h"
 

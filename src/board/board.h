@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // board.h: the board window's controls, created from one table in one loop.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // board_look.cpp: the default face, the faces' kinds and the colours that keep letters readable.
 #include "board/board_look.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // board_look.h: the board's look beyond its table: the default face, the faces' kinds and readable
 // letters.
 #pragma once

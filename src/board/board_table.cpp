@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // board_table.cpp: every control of the board window: kind, container, caption, place and look.
 #include <initializer_list>
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // control.h: one control of the board as plain data, and an indexed group of them.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // control_names.cpp: screen-reader names for the board's controls, built from their names and
 // indices.
 #include "board/control_names.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // control_names.h: what each control is called for a screen reader, from the board's data.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // events.cpp: the player's input: which handler a click reaches, typing and the check box.
 #include <algorithm>
 #include <new>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // events.h: whether a click on a control reaches one of the game's handlers.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // startup.cpp: the window's load and resize events and the level choice.
 #include "state/worvane.h"
 

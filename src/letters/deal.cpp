@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // deal.cpp: shuffling the eighteen secret letters over the computer, the player and the panel.
 #include "letters/draw.h"
 #include "state/worvane.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // draw.cpp: drawing letters at random without putting them back.
 #include "letters/draw.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // draw.h: drawing letters at random without putting them back, for the deal and "Mix Letters".
 #pragma once
 

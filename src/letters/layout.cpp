@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // layout.cpp: laying out a word letter by letter from the lay-out row into the yellow boxes.
 #include "letters/letter_moves.h"
 #include "state/worvane.h"

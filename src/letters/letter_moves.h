@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // letter_moves.h: the two ways a letter changes place, neither of which can lose or copy one.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // rearrange.cpp: the player's ways of reordering the yellow row: swap two boxes, rotate, mix.
 #include "letters/draw.h"
 #include "letters/letter_moves.h"

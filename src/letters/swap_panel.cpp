@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // swap_panel.cpp: the lilac swap letters: a direct exchange, rotating the panel, and "+".
 #include "letters/letter_moves.h"
 #include "state/worvane.h"

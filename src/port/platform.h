@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // platform.h: everything the game needs from outside itself, behind one small interface.
 //
 // The Qt window implements it with real message boxes, the real event loop and the clock; the

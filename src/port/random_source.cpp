@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // random_source.cpp: xoshiro256** seeded through splitmix64.
 #include "port/random_source.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // random_source.h: the game's pseudo-random generator, repeatable from its seed.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // board_window.cpp: building the board's widgets, redrawing them and turning input into handlers.
 #include "qt/board_window.h"
 

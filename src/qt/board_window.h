@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // board_window.h: the Qt window that draws the board from the game's data and feeds it input.
 #pragma once
 

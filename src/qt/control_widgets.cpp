@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // control_widgets.cpp: the widget kinds of the board and their looks.
 #include "qt/control_widgets.h"
 

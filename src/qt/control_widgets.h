@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // control_widgets.h: one Qt widget per board control, and drawing a control's state on it.
 #pragma once
 

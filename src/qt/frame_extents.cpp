@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // frame_extents.cpp: _NET_REQUEST_FRAME_EXTENTS, the X11 way of learning the frame before mapping.
 #include "qt/frame_extents.h"
 

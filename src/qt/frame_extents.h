@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // frame_extents.h: the frame a window manager will draw around the board, known before it shows.
 #pragma once
 

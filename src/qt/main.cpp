@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // main.cpp: starts Worvane: the game, its Qt platform and the board window.
 #include <QApplication>
 #include <QScreen>

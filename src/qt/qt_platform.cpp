@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // qt_platform.cpp: modal QMessageBoxes, processing pending events, ending at once, the time of day.
 #include "qt/qt_platform.h"
 

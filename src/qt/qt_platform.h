@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // qt_platform.h: the game's platform on a real desktop: message boxes, the event loop, the clock.
 #pragma once
 

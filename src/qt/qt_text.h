@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // qt_text.h: converting the game's text to and from Qt's.
 #pragma once
 

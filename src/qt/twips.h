@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // twips.h: the board's twips (1440 to the inch) in device-independent pixels.
 #pragma once
 

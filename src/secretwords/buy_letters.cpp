@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // buy_letters.cpp: revealing a hidden letter of a secret word for 100 points.
 #include "state/worvane.h"
 

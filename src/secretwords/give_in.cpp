@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // give_in.cpp: resigning the game, seeing the words, and playing again at once.
 #include "state/worvane.h"
 

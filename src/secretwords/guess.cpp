@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // guess.cpp: guessing all three secret words, and the end of a game.
 #include "state/worvane.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // keyed_words.h: a fixed row of words that knows, for every key, where its different words stand.
 #pragma once
 

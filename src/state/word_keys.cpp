@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // word_keys.cpp: sorting a word's first six letters into its anagram key.
 #include "state/word_keys.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // word_keys.h: the keys words are matched and indexed by: the anagram key and the word itself.
 #pragma once
 

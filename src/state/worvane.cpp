@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // worvane.cpp: creating the window object, and the platform calls every handler shares.
 #include "state/worvane.h"
 

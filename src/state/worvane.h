@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // worvane.h: the board window object: the game's variables, its controls and its handlers.
 //
 // Everything the game knows lives here, as the window variables and the contents of the

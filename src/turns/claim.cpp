@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // claim.cpp: the computer pays 1200 points to name the secret words when that still wins.
 #include "state/worvane.h"
 #include "turns/scoring.h"

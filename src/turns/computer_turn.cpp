@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // computer_turn.cpp: the computer's go: 36 trial exchanges with the swap panel, then a word, a
 // random exchange, or now and then a jumble.
 #include <cmath>

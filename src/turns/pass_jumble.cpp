@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // pass_jumble.cpp: ending the go without a word, with or without a fresh deal.
 #include "state/worvane.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // scoring.h: what a word is worth, the bonus the Used Words list earns, and the claim's price.
 #pragma once
 

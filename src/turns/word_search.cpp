@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // word_search.cpp: the computer's search of its candidates for an anagram of its letters, and
 // playing the word it finds.
 #include <algorithm>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // candidates.cpp: the computer's vocabulary, every entry that can be spelt from the secret letters.
 #include <array>
 #include <cstdint>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // fixed_path.cpp: the word list's fixed place on each platform.
 #include "wordlist/fixed_path.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // lexicon_encoding.cpp: UTF-8 checking and the Windows-1252 letters of a word list.
 #include "wordlist/lexicon_encoding.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // lexicon_entries.cpp: the entry rule, applied as the bytes arrive, and looking a word up.
 #include "wordlist/lexicon_entries.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // lexicon_entries.h: the entries of one read of the word list, kept as views into one buffer.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // lexicon_file.cpp: opening and reading the word-list file, and knowing when it has changed.
 #include "wordlist/lexicon_file.h"
 

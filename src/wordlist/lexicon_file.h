@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // lexicon_file.h: reading the word-list file, and keeping its last read while it is unchanged.
 #pragma once
 

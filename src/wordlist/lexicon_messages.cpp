@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // lexicon_messages.cpp: the texts of the word list's messages, naming the file.
 #include "wordlist/lexicon_messages.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // lexicon_messages.h: what the game tells the player when its word list cannot be used.
 #pragma once
 

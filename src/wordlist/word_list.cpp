@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // word_list.cpp: counting the word list's entries and drawing one at random.
 #include <algorithm>
 #include <cmath>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // board_look_test.cpp: readable letters in every box and state, the faces, and screen-reader names.
 #include <gtest/gtest.h>
 

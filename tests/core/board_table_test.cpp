@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // board_table_test.cpp: the board's control tree, index ranges and which controls a click reaches.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // candidates_test.cpp: which entries the computer may play: those the secret letters can spell.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // deal_test.cpp: shuffling the eighteen secret letters and laying them out.
 #include <gtest/gtest.h>
 

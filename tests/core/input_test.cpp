@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // input_test.cpp: typing into the text boxes and setting the check box, as the toolkit takes them.
 #include <gtest/gtest.h>
 

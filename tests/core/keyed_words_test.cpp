@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // keyed_words_test.cpp: the word row's index always gives what a walk along the row would.
 #include <gtest/gtest.h>
 

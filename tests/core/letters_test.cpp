@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // letters_test.cpp: a lay-out left unfinished by "Pass" and then mixed with holds and lilac
 // exchanges keeps every one of the eighteen letters.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // lexicon_file_test.cpp: how the word list's text is split into entries, and reading the file.
 #include <gtest/gtest.h>
 

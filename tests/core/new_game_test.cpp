@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // new_game_test.cpp: "OK" and the new-game set-up, from the word list to the revealed letters.
 #include <gtest/gtest.h>
 

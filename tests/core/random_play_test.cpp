@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // random_play_test.cpp: a hundred thousand random clicks, typing and answers never crash the
 // game, never hang it, never lose or make up a letter and never leave its state out of range.
 #include <gtest/gtest.h>

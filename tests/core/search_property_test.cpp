@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // search_property_test.cpp: the computer's search against the literal search on many made-up
 // games: the same word played, or none, and the same scratch values left behind.
 #include <gtest/gtest.h>

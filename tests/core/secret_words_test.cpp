@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // secret_words_test.cpp: buying letters, guessing the three words, the end of a game, giving in.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // startup_test.cpp: loading the window, holding its size and choosing a level.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // text_test.cpp: UTF-8 conversion, single letters and the number-to-text rules.
 #include <gtest/gtest.h>
 

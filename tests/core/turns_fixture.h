@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // turns_fixture.h: a game in the middle of play for the turn tests, and numbers that steer it.
 #pragma once
 

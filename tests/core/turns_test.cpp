@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // turns_test.cpp: ending the player's go (submit, pass, jumble) and the computer's turn.
 #include <gtest/gtest.h>
 

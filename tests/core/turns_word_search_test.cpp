@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // turns_word_search_test.cpp: the computer's anagram search, the word it plays, and its claim.
 #include <gtest/gtest.h>
 

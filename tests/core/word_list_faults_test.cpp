@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // word_list_faults_test.cpp: the game with word lists that are huge, odd, edited or unreadable.
 #include <gtest/gtest.h>
 

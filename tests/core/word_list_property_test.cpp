@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // word_list_property_test.cpp: the set-up and "Submit Word" on many random word lists, against
 // the literal algorithms that open the file and read it from its start for every use.
 #include <gtest/gtest.h>

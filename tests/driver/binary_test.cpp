@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // binary_test.cpp: the built worvane-script program, run as a user runs it: arguments, standard
 // input, standard output, standard error and exit status.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // run_script.h: running a script through the driver in-process and keeping what it printed.
 #pragma once
 

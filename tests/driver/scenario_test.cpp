@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // scenario_test.cpp: every scenarios/NAME.script must print exactly NAME.transcript.
 //
 // The first line names the word list: "# lexicon: words/six.txt". A scenario that ends in a

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // script_error_test.cpp: every fault of a script ends the run with exit code 2 and one line on
 // standard error that names the line at fault.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // scripted_platform_test.cpp: the driver's platform port: queued numbers before the generator,
 // and message boxes with their queued answers.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // transcript_test.cpp: numbers that read back exactly and quoting that can be read back.
 #include <gtest/gtest.h>
 

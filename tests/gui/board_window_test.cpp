@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // board_window_test.cpp: the real board window, driven with the mouse on the offscreen platform.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // board_snapshot.cpp: comparing the board's controls with an earlier copy.
 #include "board_snapshot.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // board_snapshot.h: a copy of every control's state, to tell which controls a handler changed.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // case_names.h: how the rows of parameterised test tables are named and printed.
 #pragma once
 

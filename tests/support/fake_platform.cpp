@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // fake_platform.cpp: the scripted Platform and the helpers that turn choices into numbers.
 #include "fake_platform.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // fake_platform.h: a scripted Platform for the tests: queued random numbers, recorded messages.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // game_view.cpp: reading the board into strings.
 #include "game_view.h"
 

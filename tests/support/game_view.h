@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // game_view.h: the board as plain UTF-8 strings, so test expectations read like the board does.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // scratch_folder.cpp: creating the tests' fresh folders and removing them again.
 #include "scratch_folder.h"
 

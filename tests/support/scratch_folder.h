@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // scratch_folder.h: a fresh folder of a test's own under the system's temporary folder.
 #pragma once
 

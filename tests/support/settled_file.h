@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // settled_file.h: dating a test's word list back, as a list the player has not just edited is.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // word_list_folder.cpp: writing the tests' word lists into their folders.
 #include "word_list_folder.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // word_list_folder.h: a throw-away folder holding a word list written by the test.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // interpreter.cpp: the script's commands, the deferred-event queue and the reading loop.
 #include "script/interpreter.h"
 

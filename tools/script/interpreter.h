@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // interpreter.h: running a script against the game and printing what the player would see.
 #pragma once
 

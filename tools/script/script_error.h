@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // script_error.h: the fault of a script, as opposed to a fault of the game.
 #pragma once
 

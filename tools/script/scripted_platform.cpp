@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // scripted_platform.cpp: serving the game's requests from the script's queues.
 #include "script/scripted_platform.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // scripted_platform.h: the platform port the driver gives the game: scripted numbers, answers,
 // clock and event loop.
 #pragma once

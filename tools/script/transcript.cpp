@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // transcript.cpp: formatting the transcript's lines exactly, numbers and quoting included.
 #include "script/transcript.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // transcript.h: the lines the driver prints, one function for each form.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // variables.cpp: the table of window variables, in the game's order of declaration.
 #include "script/variables.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // variables.h: the game's window variables by name, as the var command reads them.
 #pragma once
 

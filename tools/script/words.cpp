@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // words.cpp: the script's word rules: blanks, double quotes and their two escapes, numbers.
 #include "script/words.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
 // words.h: splitting a script line into words and reading numbers from them.
 #pragma once
 
