@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -101,12 +102,15 @@ const ListFolder& Lists() {
 
 // ---- One read of the file: what any use of it costs at the least ----
 
-// The file read into one buffer and split into views at line ends and commas.
+// The floor that simple code can reach: the file read into a buffer kept from the last call, and
+// split into lines with one memchr call per line.
 std::size_t ReadOnce(const std::filesystem::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY);
+    static std::string bytes;
+    static std::vector<std::string_view> lines;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat st {};
     ::fstat(fd, &st);
-    std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
+    bytes.resize(static_cast<std::size_t>(st.st_size));
     std::size_t got = 0;
     while (got < bytes.size()) {
         const auto n = ::read(fd, bytes.data() + got, bytes.size() - got);
@@ -115,18 +119,18 @@ std::size_t ReadOnce(const std::filesystem::path& path) {
         got += static_cast<std::size_t>(n);
     }
     ::close(fd);
-    std::vector<std::string_view> entries;
-    entries.reserve(got / 2 + 1);
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < got; ++i) {
-        if (bytes[i] == '\n' || bytes[i] == '\r' || bytes[i] == ',') {
-            if (i > start)
-                entries.emplace_back(bytes.data() + start, i - start);
-            start = i + 1;
-        }
+    lines.clear();
+    const char* p = bytes.data();
+    const char* const end = p + got;
+    while (p < end) {
+        const auto* lineEnd = static_cast<const char*>(std::memchr(p, '\n', end - p));
+        if (lineEnd == nullptr)
+            lineEnd = end;
+        lines.emplace_back(p, lineEnd - p);
+        p = lineEnd + 1;
     }
-    benchmark::DoNotOptimize(entries.data());
-    return entries.size();
+    benchmark::DoNotOptimize(lines.data());
+    return lines.size();
 }
 
 // Measured beside each use timed, so that both see the machine in the same state.
@@ -340,6 +344,24 @@ void BM_LookUpChangedLiteral(benchmark::State& state) {
     LookUpLiteral(state, std::string(kAbsentWord));
 }
 
+// The first click after the set-up's read of the same, unchanged file.
+void BM_LookUpAfterSetUpGame(benchmark::State& state) {
+    LexiconFile file(Lists().Path());
+    const Text wanted = FromUtf8(kAbsentWord);
+    {
+        InReads reads(state);
+        for (auto _ : state) {
+            state.PauseTiming();
+            file.ReadAfresh();
+            state.ResumeTiming();
+            reads.Time([&] { benchmark::DoNotOptimize(file.Contains(wanted)); });
+        }
+    }
+}
+void BM_LookUpAfterSetUpLiteral(benchmark::State& state) {
+    LookUpLiteral(state, std::string(kAbsentWord));
+}
+
 void BM_SetUpGame(benchmark::State& state) {
     BenchPlatform platform;
     Worvane game(platform, Lists().Path());
@@ -383,6 +405,8 @@ BENCHMARK(BM_LookUpAbsentGame)->Name("submit word, word absent/game");
 BENCHMARK(BM_LookUpAbsentLiteral)->Name("submit word, word absent/literal");
 BENCHMARK(BM_LookUpChangedGame)->Name("submit word, list changed/game");
 BENCHMARK(BM_LookUpChangedLiteral)->Name("submit word, list changed/literal");
+BENCHMARK(BM_LookUpAfterSetUpGame)->Name("submit word, first click after the set-up/game");
+BENCHMARK(BM_LookUpAfterSetUpLiteral)->Name("submit word, first click after the set-up/literal");
 BENCHMARK(BM_SetUpGame)
     ->Name("set-up, 32767 entries, 100 passes/game")
     ->Unit(benchmark::kMicrosecond);
