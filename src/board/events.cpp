@@ -3,7 +3,6 @@
 // events.cpp: the player's input: which handler a click reaches, typing and the check box.
 #include <algorithm>
 #include <new>
-#include <stdexcept>
 #include <string_view>
 #include <utility>
 
@@ -93,9 +92,8 @@ void Worvane::Click(Control& control) {
         MsgBox(LexiconErrorMessage(lexiconPath_, error));
         EndAtOnce();
     } catch (const std::bad_alloc&) {
-        MsgBox(OutOfMemoryMessage(lexiconPath_));
-        EndAtOnce();
-    } catch (const std::length_error&) {
+        // The word list is most of what the game holds: let it go, so that the message fits.
+        lexicon_.reset();
         MsgBox(OutOfMemoryMessage(lexiconPath_));
         EndAtOnce();
     }

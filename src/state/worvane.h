@@ -16,7 +16,7 @@
 #include "base/text.h"
 #include "board/board.h"
 #include "port/platform.h"
-#include "state/keyed_words.h"
+#include "state/anagram_index.h"
 #include "state/word_keys.h"
 
 namespace worvane {
@@ -66,16 +66,15 @@ class Worvane {
     Integer HeldIndex = 0;
     Flag HoldingLetter = kFalse;
     Text LetterKey;
-    // From entry 1 on; entry 0 stays empty. Indexed by word, so a search looks a word up at once.
-    KeyedWords<kMaxUsedWords + 1, ByWholeWord> UsedWords{};
+    // From entry 1 on; entry 0 stays empty.
+    std::array<Text, kMaxUsedWords + 1> UsedWords{};
     Text WordToCheck;
     Flag WordIsUsed = kFalse;
     Integer UsedWordCount = 0;
     Integer LayoutPos = 0;
     Flag ComputerFoundWord = kFalse;
     Integer ComputerSwapCount = 0;
-    // Indexed by anagram key, so a search goes straight to the anagrams of the rack.
-    KeyedWords<kMaxCandidates, ByAnagramKey> Candidates{};
+    std::array<Text, kMaxCandidates> Candidates{};
     Integer CandidateCount = 0;
 
     // The board's controls, bound by name.
@@ -153,6 +152,10 @@ class Worvane {
     void PickRandomWord();
     void BuildCandidateList();
     void FillCandidateList();
+    // Indexes the first CandidateCount candidates by anagram key for the computer's searches;
+    // the set-up does it once the list is filled. Writes to Candidates after it go unseen by the
+    // searches until the next index.
+    void IndexCandidates();
 
     // Letters (letters/): dealing, rearranging, laying out, the swap panel.
     void DealLetters();
@@ -199,6 +202,8 @@ class Worvane {
     void SetSwapPanelEnabled(bool enabled);
     int SearchRange() const;
     bool GoIsEnding() const;
+    // Whether word stands in one of the entries 0 to last of UsedWords.
+    bool UsedWithin(const Text& word, int last) const;
     void PlayComputerWord();
     void BuyLetter(std::size_t word, const ControlArray& cells, const ControlArray& guessRow,
                    int Index);
@@ -210,6 +215,7 @@ class Worvane {
     // its candidate passes, and "Submit Word" looks a word up in it as it is on disk.
     LexiconFile& Lexicon();
     std::shared_ptr<LexiconFile> lexicon_;
+    AnagramIndex candidateIndex_;
 };
 
 }  // namespace worvane

@@ -14,7 +14,7 @@ namespace {
 
 // The player is refused a word the computer played only while it is among the computer's first
 // fifty words; the rest of its words are open to the player.
-constexpr std::size_t kWordsCheckedForThePlayer = 50;
+constexpr int kWordsCheckedForThePlayer = 50;
 
 }  // namespace
 
@@ -29,7 +29,7 @@ void Worvane::Command3_Click() {
         }
         word += Text1(i).text;
     }
-    if (std::as_const(UsedWords).Within(word, kWordsCheckedForThePlayer)) {
+    if (UsedWithin(word, kWordsCheckedForThePlayer)) {
         MsgBox(U"Word Has Been Used");
         return;
     }

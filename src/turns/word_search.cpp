@@ -15,8 +15,13 @@ void Worvane::SortLetters() {
     SortIntoAnagramKey(LetterKey);
 }
 
+bool Worvane::UsedWithin(const Text& word, int last) const {
+    const auto end = UsedWords.begin() + std::clamp(last + 1, 0, kMaxUsedWords + 1);
+    return std::find(UsedWords.begin(), end, word) != end;
+}
+
 void Worvane::CheckWordUsed() {
-    WordIsUsed = std::as_const(UsedWords).Within(WordToCheck, UsedWordCount) ? kTrue : kFalse;
+    WordIsUsed = UsedWithin(WordToCheck, UsedWordCount) ? kTrue : kFalse;
 }
 
 // At level 1 the whole list is searched; at level L above it, the first 1 / (2L) of it.
@@ -38,15 +43,12 @@ void Worvane::FindComputerWord() {
     for (int i = 1; i <= 6; ++i) LetterKey += MyLetters(i).text;
     SortLetters();
 
-    const auto& candidates = std::as_const(Candidates);
     const int n = SearchRange();
-    const auto& used = std::as_const(UsedWords);
-    for (const int p : candidates.FirstPositions(LetterKey)) {
-        if (p >= n)
+    for (const AnagramIndex::Place& place : candidateIndex_.FirstPlaces(LetterKey)) {
+        if (place.position >= n)
             break;
-        const Text& w = candidates[static_cast<std::size_t>(p)];
-        if (!used.Within(w, UsedWordCount)) {
-            WordToCheck = w;
+        if (!UsedWithin(place.word, UsedWordCount)) {
+            WordToCheck = place.word;
             WordIsUsed = kFalse;
             PlayComputerWord();
             return;
@@ -55,9 +57,8 @@ void Worvane::FindComputerWord() {
     // The scratch values end as a search through the whole range leaves them: holding the last
     // candidate searched.
     if (n > 0) {
-        const auto last = static_cast<std::size_t>(n - 1);
-        LetterKey = candidates.KeyAt(last);
-        WordToCheck = candidates[last];
+        WordToCheck = Candidates[static_cast<std::size_t>(n - 1)];
+        LetterKey = AnagramKey(WordToCheck);
         CheckWordUsed();
     }
     ComputerFoundWord = kFalse;
@@ -76,7 +77,7 @@ void Worvane::PlayComputerWord() {
     // The record has room for kMaxUsedWords; words played after it is full are not recorded.
     if (UsedWordCount < kMaxUsedWords) {
         ++UsedWordCount;
-        UsedWords.Set(static_cast<std::size_t>(UsedWordCount), word);
+        UsedWords[static_cast<std::size_t>(UsedWordCount)] = word;
     }
     Text9.text = Signed(kBonusPerListedWord * static_cast<long long>(List1.items.size()));
     SetSwapPanelEnabled(true);

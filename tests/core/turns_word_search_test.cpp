@@ -82,6 +82,7 @@ TEST_P(SearchRange, TheLevelSetsHowFarTheComputerLooks) {
 
     if (c.searched < Worvane::kMaxCandidates) {
         place(c.searched);
+        game.IndexCandidates();
         Lay(game.MyLetters, "tsewol");
         game.FindComputerWord();
         EXPECT_EQ(game.ComputerFoundWord, kFalse) << "found past the range";
@@ -90,6 +91,7 @@ TEST_P(SearchRange, TheLevelSetsHowFarTheComputerLooks) {
     }
     if (c.searched > 0) {
         place(c.searched - 1);
+        game.IndexCandidates();
         Lay(game.MyLetters, "tsewol");
         fake.Script(PlainDeal());
         game.FindComputerWord();
@@ -130,6 +132,7 @@ TEST_P(Search, PlaysTheFirstUnplayedAnagram) {
     for (const char* w : c.candidates) {
         game.Candidates[static_cast<std::size_t>(game.CandidateCount++)] = FromUtf8(w);
     }
+    game.IndexCandidates();
     for (const char* w : c.playedBefore)
         game.UsedWords[static_cast<std::size_t>(++game.UsedWordCount)] = FromUtf8(w);
 
