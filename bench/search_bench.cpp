@@ -91,7 +91,7 @@ class TurnWorld {
         game_.CandidateCount = static_cast<Integer>(candidates.size());
         std::copy(candidates.begin(), candidates.end(), game_.Candidates.begin());
         game_.IndexCandidates();
-        std::copy(used.begin(), used.end(), game_.UsedWords.begin() + 1);
+        for (std::size_t k = 0; k < used.size(); ++k) game_.UsedWords.Set(k + 1, used[k]);
         game_.UsedWordCount = static_cast<Integer>(used.size());
         Restore();
     }

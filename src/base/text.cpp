@@ -37,7 +37,9 @@ std::optional<char32_t> NextUtf8(std::string_view utf8, std::size_t& i) {
 
 bool IsUtf8(std::string_view bytes) {
     for (std::size_t i = 0; i < bytes.size();) {
-        if (!NextUtf8(bytes, i))
+        if (static_cast<unsigned char>(bytes[i]) < 0x80)
+            ++i;  // the usual letter, told at once
+        else if (!NextUtf8(bytes, i))
             return false;
     }
     return true;

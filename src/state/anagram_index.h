@@ -4,7 +4,7 @@
 #pragma once
 
 #include <span>
-#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "base/text.h"
@@ -17,7 +17,6 @@ namespace worvane {
 class AnagramIndex {
   public:
     struct Place {
-        Text key;
         int position;
         Text word;
     };
@@ -26,10 +25,10 @@ class AnagramIndex {
     explicit AnagramIndex(std::span<const Text> words);
 
     // The first places of the different words whose key is key, in list order.
-    std::span<const Place> FirstPlaces(std::u32string_view key) const;
+    std::span<const Place> FirstPlaces(const Text& key) const;
 
   private:
-    std::vector<Place> places_;  // by key, then by position
+    std::unordered_map<Text, std::vector<Place>> byKey_;
 };
 
 }  // namespace worvane

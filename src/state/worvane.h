@@ -17,6 +17,7 @@
 #include "board/board.h"
 #include "port/platform.h"
 #include "state/anagram_index.h"
+#include "state/used_words.h"
 #include "state/word_keys.h"
 
 namespace worvane {
@@ -67,7 +68,7 @@ class Worvane {
     Flag HoldingLetter = kFalse;
     Text LetterKey;
     // From entry 1 on; entry 0 stays empty.
-    std::array<Text, kMaxUsedWords + 1> UsedWords{};
+    worvane::UsedWords<kMaxUsedWords + 1> UsedWords{};
     Text WordToCheck;
     Flag WordIsUsed = kFalse;
     Integer UsedWordCount = 0;
@@ -202,8 +203,6 @@ class Worvane {
     void SetSwapPanelEnabled(bool enabled);
     int SearchRange() const;
     bool GoIsEnding() const;
-    // Whether word stands in one of the entries 0 to last of UsedWords.
-    bool UsedWithin(const Text& word, int last) const;
     void PlayComputerWord();
     void BuyLetter(std::size_t word, const ControlArray& cells, const ControlArray& guessRow,
                    int Index);

@@ -29,7 +29,7 @@ void Worvane::Command3_Click() {
         }
         word += Text1(i).text;
     }
-    if (UsedWithin(word, kWordsCheckedForThePlayer)) {
+    if (UsedWords.Within(word, kWordsCheckedForThePlayer)) {
         MsgBox(U"Word Has Been Used");
         return;
     }

@@ -15,13 +15,8 @@ void Worvane::SortLetters() {
     SortIntoAnagramKey(LetterKey);
 }
 
-bool Worvane::UsedWithin(const Text& word, int last) const {
-    const auto end = UsedWords.begin() + std::clamp(last + 1, 0, kMaxUsedWords + 1);
-    return std::find(UsedWords.begin(), end, word) != end;
-}
-
 void Worvane::CheckWordUsed() {
-    WordIsUsed = UsedWithin(WordToCheck, UsedWordCount) ? kTrue : kFalse;
+    WordIsUsed = UsedWords.Within(WordToCheck, UsedWordCount) ? kTrue : kFalse;
 }
 
 // At level 1 the whole list is searched; at level L above it, the first 1 / (2L) of it.
@@ -47,7 +42,7 @@ void Worvane::FindComputerWord() {
     for (const AnagramIndex::Place& place : candidateIndex_.FirstPlaces(LetterKey)) {
         if (place.position >= n)
             break;
-        if (!UsedWithin(place.word, UsedWordCount)) {
+        if (!UsedWords.Within(place.word, UsedWordCount)) {
             WordToCheck = place.word;
             WordIsUsed = kFalse;
             PlayComputerWord();
@@ -77,7 +72,7 @@ void Worvane::PlayComputerWord() {
     // The record has room for kMaxUsedWords; words played after it is full are not recorded.
     if (UsedWordCount < kMaxUsedWords) {
         ++UsedWordCount;
-        UsedWords[static_cast<std::size_t>(UsedWordCount)] = word;
+        UsedWords.Set(static_cast<std::size_t>(UsedWordCount), word);
     }
     Text9.text = Signed(kBonusPerListedWord * static_cast<long long>(List1.items.size()));
     SetSwapPanelEnabled(true);

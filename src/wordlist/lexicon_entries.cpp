@@ -5,6 +5,7 @@
 #include "wordlist/lexicon_entries.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace worvane {
 
@@ -36,8 +37,13 @@ bool LexiconEntries::Contains(std::u32string_view word) const {
     std::string bytes;
     if (!EncodeInto(word, encoding_, bytes))
         return false;
+    if (bytes.empty())
+        return false;
+    // Most entries differ from the word in their first byte, which is a cheaper test than a
+    // comparison of all of them.
     for (std::size_t i = 0; i < size(); ++i) {
-        if (Bytes(i) == bytes)
+        const std::string_view entry = Bytes(i);
+        if (entry.front() == bytes.front() && entry == bytes)
             return true;
     }
     return false;
@@ -73,7 +79,15 @@ void EntryReader::Finish() {
     if (out_.size() < limits_.maxEntries)
         Take(tail_);
     tail_.clear();
-    out_.encoding_ = utf8_ ? Encoding::Utf8 : Encoding::Windows1252;
+    // The list is UTF-8 when every entry is. One of plain ASCII, the usual one, is UTF-8 without
+    // a look at each entry.
+    const auto high =
+        std::reduce(out_.bytes_.begin(), out_.bytes_.end(), 0u,
+                    [](unsigned any, char c) { return any | static_cast<unsigned char>(c); });
+    bool utf8 = true;
+    for (std::size_t i = 0; high >= 0x80 && utf8 && i < out_.size(); ++i)
+        utf8 = IsUtf8(out_.Bytes(i));
+    out_.encoding_ = utf8 ? Encoding::Utf8 : Encoding::Windows1252;
 }
 
 // Every piece that ends at a separator goes to Take; one cut by the end of the bytes waits in
@@ -127,7 +141,6 @@ void EntryReader::Take(std::string_view piece) {
         entry = entry.substr(1, entry.size() - 2);
     if (entry.empty() || entry.size() > limits_.maxEntryBytes)
         return;
-    utf8_ = utf8_ && IsUtf8(entry);
     out_.bytes_.append(entry);
     out_.ends_.push_back(out_.bytes_.size());
 }

@@ -74,7 +74,6 @@ class EntryReader {
     std::string start_;  // the first bytes, until a byte-order mark is ruled in or out
     // The piece cut by the end of the bytes so far, shortened to the bytes that can decide it.
     std::string tail_;
-    bool utf8_ = true;
 };
 
 // The entries of a word list held in memory.

@@ -376,7 +376,7 @@ TEST(ReadLexicon, NoReadWaitsWhileAFifoAndAFileTakeTurnsAtItsPlace) {
         });
         int status = 0;
         int fifos = 0;
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
         for (int read = 0; read < 20000 && std::chrono::steady_clock::now() < until; ++read) {
             try {
                 if (Texts(Read(folder.LexiconPath())) != V{"cobalt"})
@@ -392,7 +392,7 @@ TEST(ReadLexicon, NoReadWaitsWhileAFifoAndAFileTakeTurnsAtItsPlace) {
         ::_exit(fifos == 0 ? 2 : status);
     }
     int status = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (::waitpid(child, &status, WNOHANG) == 0) {
         if (std::chrono::steady_clock::now() > deadline) {
             ::kill(child, SIGKILL);

@@ -114,7 +114,7 @@ class Games {
             if (k > used && !Chance(0.1))
                 continue;
             const Text w = listed.empty() || Chance(0.3) ? Word() : listed[Pick(listed.size())];
-            g.UsedWords[static_cast<std::size_t>(k)] = w;
+            g.UsedWords.Set(static_cast<std::size_t>(k), w);
         }
         g.UsedWordCount = used;
         g.LetterKey = Word();
@@ -219,7 +219,7 @@ class Games {
         // A changed list is indexed again, as the set-up indexes the list it fills.
         g.IndexCandidates();
         if (Chance(0.3))
-            g.UsedWords[1 + Pick(Worvane::kMaxUsedWords)] = Word();
+            g.UsedWords.Set(1 + Pick(Worvane::kMaxUsedWords), Word());
         if (Chance(0.2))
             g.Level = static_cast<Integer>(1 + Pick(6));
     }

@@ -134,7 +134,7 @@ TEST_P(Search, PlaysTheFirstUnplayedAnagram) {
     }
     game.IndexCandidates();
     for (const char* w : c.playedBefore)
-        game.UsedWords[static_cast<std::size_t>(++game.UsedWordCount)] = FromUtf8(w);
+        game.UsedWords.Set(static_cast<std::size_t>(++game.UsedWordCount), FromUtf8(w));
 
     for (std::size_t turn = 0; turn < c.plays.size(); ++turn) {
         SCOPED_TRACE("search " + std::to_string(turn + 1));
@@ -200,7 +200,7 @@ TEST_F(MidGame, PlayingAWord) {
     game.YourScore.text = U"70";
     game.Text9.text = U" 20";
     game.List1.items = {U"cobalt", U"frisky"};
-    game.UsedWords[1] = U"mellow";
+    game.UsedWords.Set(1, U"mellow");
     game.UsedWordCount = 1;
     SetSwapBoxesEnabled(false);
     game.Check1.checked = false;
@@ -240,7 +240,7 @@ TEST_F(MidGame, PlayingAWord) {
 TEST_F(MidGame, WordsPastTheRecordsRoomAreNotRecorded) {
     SetCandidates({"lowest"});
     for (int k = 1; k <= Worvane::kMaxUsedWords; ++k)
-        game.UsedWords[static_cast<std::size_t>(k)] = U"zither";
+        game.UsedWords.Set(static_cast<std::size_t>(k), U"zither");
     game.UsedWordCount = Worvane::kMaxUsedWords;
     Lay(game.MyLetters, "tsewol");
     fake.Script(PlainDeal());
