@@ -154,8 +154,8 @@ class Worvane {
     void BuildCandidateList();
     void FillCandidateList();
     // Indexes the first CandidateCount candidates by anagram key for the computer's searches;
-    // the set-up does it once the list is filled. Writes to Candidates after it go unseen by the
-    // searches until the next index.
+    // the set-up does it once the list is filled. The index keeps its own copy of the words, so
+    // a write to Candidates after it changes no search's anagrams until the next index.
     void IndexCandidates();
 
     // Letters (letters/): dealing, rearranging, laying out, the swap panel.

@@ -53,7 +53,8 @@ void Worvane::FindComputerWord() {
     // candidate searched.
     if (n > 0) {
         WordToCheck = Candidates[static_cast<std::size_t>(n - 1)];
-        LetterKey = AnagramKey(WordToCheck);
+        LetterKey = WordToCheck;
+        SortLetters();
         CheckWordUsed();
     }
     ComputerFoundWord = kFalse;

@@ -5,6 +5,7 @@
 #include "wordlist/lexicon_entries.h"
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 
 namespace worvane {
@@ -19,6 +20,18 @@ bool IsSeparator(char c) {
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\v' || c == '\f';
+}
+
+// The entry rule: the piece between two separators, blanks around it trimmed and one pair of
+// enclosing quotes removed, is an entry when 1 to maxEntryBytes bytes are left; none otherwise.
+std::string_view EntryOf(std::string_view piece, std::size_t maxEntryBytes) {
+    while (!piece.empty() && IsBlank(piece.front())) piece.remove_prefix(1);
+    while (!piece.empty() && IsBlank(piece.back())) piece.remove_suffix(1);
+    if (piece.size() >= 2 && piece.front() == '"' && piece.back() == '"') {
+        piece.remove_prefix(1);
+        piece.remove_suffix(1);
+    }
+    return piece.size() <= maxEntryBytes ? piece : std::string_view();
 }
 
 }  // namespace
@@ -51,7 +64,7 @@ bool LexiconEntries::Contains(std::u32string_view word) const {
 
 EntryReader::EntryReader(LexiconEntries& into, EntryLimits limits) : out_(into), limits_(limits) {
     out_.bytes_.clear();
-    out_.ends_.clear();
+    out_.spans_.clear();
     out_.encoding_ = Encoding::Utf8;
 }
 
@@ -77,39 +90,84 @@ void EntryReader::Finish() {
         Split(start_);
     }
     if (out_.size() < limits_.maxEntries)
-        Take(tail_);
+        Keep(EntryOf(tail_, limits_.maxEntryBytes));
     tail_.clear();
     // The list is UTF-8 when every entry is. One of plain ASCII, the usual one, is UTF-8 without
     // a look at each entry.
-    const auto high =
-        std::reduce(out_.bytes_.begin(), out_.bytes_.end(), 0u,
-                    [](unsigned any, char c) { return any | static_cast<unsigned char>(c); });
+    const unsigned high =
+        std::transform_reduce(out_.bytes_.begin(), out_.bytes_.end(), 0u, std::bit_or<>{},
+                              [](char c) { return static_cast<unsigned char>(c); });
     bool utf8 = true;
     for (std::size_t i = 0; high >= 0x80 && utf8 && i < out_.size(); ++i)
         utf8 = IsUtf8(out_.Bytes(i));
     out_.encoding_ = utf8 ? Encoding::Utf8 : Encoding::Windows1252;
 }
 
-// Every piece that ends at a separator goes to Take; one cut by the end of the bytes waits in
-// the tail for the rest of it.
-bool EntryReader::Split(std::string_view bytes) {
-    while (out_.size() < limits_.maxEntries) {
-        const auto end = std::find_if(bytes.begin(), bytes.end(), IsSeparator);
-        const std::string_view piece(bytes.begin(), end);
-        if (end == bytes.end()) {
-            Hold(piece);
-            return true;
+// Every piece that ends at a separator is judged by the entry rule; one cut by the end of the
+// bytes waits in the tail for the rest of it. The entries found are noted where they stand in
+// the bytes and copied out once the bytes are split.
+bool EntryReader::Split(const std::string_view bytes) {
+    std::size_t first = out_.size();  // the first entry that stands in bytes
+    std::string_view rest = bytes;
+    bool more = true;
+    for (;;) {
+        if (out_.size() >= limits_.maxEntries) {
+            more = false;
+            break;
         }
-        if (tail_.empty()) {
-            Take(piece);
-        } else {
+        const auto end = std::find_if(rest.begin(), rest.end(), IsSeparator);
+        const std::string_view piece(rest.begin(), end);
+        if (end == rest.end()) {
             Hold(piece);
-            Take(tail_);
+            break;
+        }
+        rest.remove_prefix(piece.size() + 1);
+        if (!tail_.empty()) {
+            // Only the first piece of the bytes can finish the tail.
+            Hold(piece);
+            Keep(EntryOf(tail_, limits_.maxEntryBytes));
             tail_.clear();
+            first = out_.size();
+        } else if (const auto entry = EntryOf(piece, limits_.maxEntryBytes); !entry.empty()) {
+            out_.spans_.push_back(
+                {static_cast<std::size_t>(entry.data() - bytes.data()), entry.size()});
         }
-        bytes.remove_prefix(piece.size() + 1);
     }
-    return false;
+    CopyOut(bytes, first);
+    return more;
+}
+
+// Entries from first on stand in bytes, at the offsets their spans give. Close together, as in a
+// list of one word per line, they are copied in one piece with what lies between them; entries
+// far apart, one by one, so that the lines between them take no memory.
+void EntryReader::CopyOut(std::string_view bytes, std::size_t first) {
+    auto& spans = out_.spans_;
+    if (first == spans.size())
+        return;
+    const std::size_t from = spans[first].offset;
+    const std::size_t to = spans.back().offset + spans.back().length;
+    std::size_t entryBytes = 0;
+    for (std::size_t i = first; i < spans.size(); ++i) entryBytes += spans[i].length;
+    auto& kept = out_.bytes_;
+    if (to - from <= 2 * entryBytes) {
+        const std::size_t moved = kept.size() - from;
+        kept.insert(kept.end(), bytes.begin() + static_cast<std::ptrdiff_t>(from),
+                    bytes.begin() + static_cast<std::ptrdiff_t>(to));
+        for (std::size_t i = first; i < spans.size(); ++i) spans[i].offset += moved;
+        return;
+    }
+    for (std::size_t i = first; i < spans.size(); ++i) {
+        const std::string_view entry = bytes.substr(spans[i].offset, spans[i].length);
+        spans[i].offset = kept.size();
+        kept.insert(kept.end(), entry.begin(), entry.end());
+    }
+}
+
+void EntryReader::Keep(std::string_view entry) {
+    if (entry.empty())
+        return;
+    out_.spans_.push_back({out_.bytes_.size(), entry.size()});
+    out_.bytes_.insert(out_.bytes_.end(), entry.begin(), entry.end());
 }
 
 // Only the first bytes of a piece can decide it, so that a line of gigabytes takes no memory:
@@ -130,19 +188,6 @@ void EntryReader::Hold(std::string_view piece) {
         if (nonBlank != piece.end())
             tail_.back() = *nonBlank;
     }
-}
-
-// The entry rule.
-void EntryReader::Take(std::string_view piece) {
-    const auto first = std::find_if_not(piece.begin(), piece.end(), IsBlank);
-    const auto last = std::find_if_not(piece.rbegin(), piece.rend(), IsBlank).base();
-    std::string_view entry(first, first < last ? last : first);
-    if (entry.size() >= 2 && entry.front() == '"' && entry.back() == '"')
-        entry = entry.substr(1, entry.size() - 2);
-    if (entry.empty() || entry.size() > limits_.maxEntryBytes)
-        return;
-    out_.bytes_.append(entry);
-    out_.ends_.push_back(out_.bytes_.size());
 }
 
 LexiconEntries SplitEntries(std::string_view bytes, EntryLimits limits) {

@@ -21,18 +21,17 @@ struct EntryLimits {
     std::size_t maxEntryBytes = 72;
 };
 
-// The entries in file order, their bytes back to back in one buffer. The encoding is decided once
-// the last entry is known, and letters are decoded only where a use needs them.
+// The entries in file order, their bytes in one buffer. The encoding is decided once the last entry
+// is known, and letters are decoded only where a use needs them.
 class LexiconEntries {
   public:
-    std::size_t size() const { return ends_.size(); }
-    bool empty() const { return ends_.empty(); }
+    std::size_t size() const { return spans_.size(); }
+    bool empty() const { return spans_.empty(); }
     Encoding encoding() const { return encoding_; }
 
     // Entry i (from 0) as its bytes stand in the file.
     std::string_view Bytes(std::size_t i) const {
-        const std::size_t start = i == 0 ? 0 : ends_[i - 1];
-        return std::string_view(bytes_).substr(start, ends_[i] - start);
+        return std::string_view(bytes_.data() + spans_[i].offset, spans_[i].length);
     }
     Text Entry(std::size_t i) const;
     // Entry i decoded into out, reusing out's storage.
@@ -44,8 +43,13 @@ class LexiconEntries {
   private:
     friend class EntryReader;
 
-    std::string bytes_;
-    std::vector<std::size_t> ends_;  // where each entry's bytes end
+    struct Span {
+        std::size_t offset;
+        std::size_t length;
+    };
+    // The entries' bytes, with what lies between entries that stand close together in the file.
+    std::vector<char> bytes_;
+    std::vector<Span> spans_;
     Encoding encoding_ = Encoding::Utf8;
 };
 
@@ -66,7 +70,8 @@ class EntryReader {
   private:
     bool Split(std::string_view bytes);
     void Hold(std::string_view piece);
-    void Take(std::string_view piece);
+    void Keep(std::string_view entry);
+    void CopyOut(std::string_view bytes, std::size_t first);
 
     LexiconEntries& out_;
     EntryLimits limits_;

@@ -116,6 +116,11 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"EmptyQuotesAreNoEntry", "cobalt\n\"\"\nfrisky", V{"cobalt", "frisky"}},
         SplitCase{"AccentedLetters", "éclair\nnaïve,übrige\r\n", V{"éclair", "naïve", "übrige"}},
         SplitCase{"LetterCaseKept", "Cobalt\nCOBALT\ncobalt", V{"Cobalt", "COBALT", "cobalt"}},
+        // Entries far apart in the file, with lines no entry between them.
+        SplitCase{"EntriesFarApart",
+                  "cobalt\n" + std::string(500, 'q') + "\nfrisky\n" + std::string(300, ' ') +
+                      ",mellow\n" + std::string(100, 'q') + "\n",
+                  V{"cobalt", "frisky", "mellow"}},
         SplitCase{"EmptyFile", "", V{}}, SplitCase{"OnlyByteOrderMark", "\xEF\xBB\xBF", V{}},
         SplitCase{"OnlyLineEndsAndCommas", "\r\n\n,,\r\n", V{}}),
     test::CaseName());
