@@ -134,27 +134,17 @@ std::size_t ReadOnce(const std::filesystem::path& path) {
     return lines.size();
 }
 
-// Measured beside each use timed, so that both see the machine in the same state.
-double OneReadSeconds() {
-    const auto start = std::chrono::steady_clock::now();
-    int reads = 0;
-    while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(300)) {
-        ReadOnce(Lists().Path());
-        ++reads;
-    }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / reads;
-}
-
-// Times the use, as a multiple of one read of the file and in microseconds; the table shows
-// both beside the benchmark's own figures.
+// Times each use, and one read of the file right after it outside the benchmark's own timing, so
+// that both see the machine in the same state; the table shows the use as a multiple of one read
+// and the read in microseconds beside the benchmark's own figures.
 class InReads {
   public:
     explicit InReads(benchmark::State& state) : state_(state) {}
     ~InReads() {
-        const double perUse = seconds_ / static_cast<double>(state_.iterations());
-        const double oneRead = OneReadSeconds();
-        state_.counters["x one read"] = perUse / oneRead;
-        state_.counters["one read us"] = oneRead * 1e6;
+        if (reads_ == 0)
+            return;
+        state_.counters["x one read"] = useSeconds_ / readSeconds_;
+        state_.counters["one read us"] = readSeconds_ / static_cast<double>(reads_) * 1e6;
     }
     InReads(const InReads&) = delete;
     InReads& operator=(const InReads&) = delete;
@@ -163,12 +153,22 @@ class InReads {
     void Time(Use use) {
         const auto start = std::chrono::steady_clock::now();
         use();
-        seconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const auto used = std::chrono::steady_clock::now();
+        state_.PauseTiming();
+        const auto readStart = std::chrono::steady_clock::now();
+        ReadOnce(Lists().Path());
+        const auto read = std::chrono::steady_clock::now();
+        state_.ResumeTiming();
+        useSeconds_ += std::chrono::duration<double>(used - start).count();
+        readSeconds_ += std::chrono::duration<double>(read - readStart).count();
+        ++reads_;
     }
 
   private:
     benchmark::State& state_;
-    double seconds_ = 0;
+    double useSeconds_ = 0;
+    double readSeconds_ = 0;
+    long reads_ = 0;
 };
 
 // ---- The game ----
@@ -200,17 +200,12 @@ void LookUpGame(benchmark::State& state, const std::string& word) {
     const Text wanted = FromUtf8(word);
     benchmark::DoNotOptimize(file.Contains(wanted));
     InReads reads(state);
-    reads.Time([&] {
-        for (auto _ : state) benchmark::DoNotOptimize(file.Contains(wanted));
-    });
+    for (auto _ : state) reads.Time([&] { benchmark::DoNotOptimize(file.Contains(wanted)); });
 }
 
 void LookUpLiteral(benchmark::State& state, const std::string& word) {
     const Text wanted = FromUtf8(word);
-    InReads reads(state);
-    reads.Time([&] {
-        for (auto _ : state) benchmark::DoNotOptimize(literal::LookUp(Lists().Path(), wanted));
-    });
+    for (auto _ : state) benchmark::DoNotOptimize(literal::LookUp(Lists().Path(), wanted));
 }
 
 void BM_LookUpAtStartGame(benchmark::State& state) {
@@ -278,13 +273,13 @@ void BM_SetUpGame(benchmark::State& state) {
     const std::vector<double> draws = SecretDraws();
     {
         InReads reads(state);
-        reads.Time([&] {
-            for (auto _ : state) {
+        for (auto _ : state) {
+            reads.Time([&] {
                 platform.numbers = draws;
                 platform.next = 0;
                 game.Command1_Click();
-            }
-        });
+            });
+        }
     }
     const literal::SetUpResult expected = literal::SetUp(Lists().Path(), draws);
     if (game.CandidateCount != 300 || expected.CandidateCount != 300 ||
@@ -294,13 +289,10 @@ void BM_SetUpGame(benchmark::State& state) {
 }
 void BM_SetUpLiteral(benchmark::State& state) {
     const std::vector<double> draws = SecretDraws();
-    InReads reads(state);
-    reads.Time([&] {
-        for (auto _ : state) {
-            const literal::SetUpResult result = literal::SetUp(Lists().Path(), draws);
-            benchmark::DoNotOptimize(result.CandidateCount);
-        }
-    });
+    for (auto _ : state) {
+        const literal::SetUpResult result = literal::SetUp(Lists().Path(), draws);
+        benchmark::DoNotOptimize(result.CandidateCount);
+    }
 }
 
 BENCHMARK(BM_LookUpAtStartGame)->Name("submit word, word at start/game");

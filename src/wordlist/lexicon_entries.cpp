@@ -129,8 +129,8 @@ bool EntryReader::Split(const std::string_view bytes) {
             tail_.clear();
             first = out_.size();
         } else if (const auto entry = EntryOf(piece, limits_.maxEntryBytes); !entry.empty()) {
-            out_.spans_.push_back(
-                {static_cast<std::size_t>(entry.data() - bytes.data()), entry.size()});
+            out_.spans_.push_back({static_cast<std::uint32_t>(entry.data() - bytes.data()),
+                                   static_cast<std::uint32_t>(entry.size())});
         }
     }
     CopyOut(bytes, first);
@@ -150,7 +150,7 @@ void EntryReader::CopyOut(std::string_view bytes, std::size_t first) {
     for (std::size_t i = first; i < spans.size(); ++i) entryBytes += spans[i].length;
     auto& kept = out_.bytes_;
     if (to - from <= 2 * entryBytes) {
-        const std::size_t moved = kept.size() - from;
+        const auto moved = static_cast<std::uint32_t>(kept.size() - from);
         kept.insert(kept.end(), bytes.begin() + static_cast<std::ptrdiff_t>(from),
                     bytes.begin() + static_cast<std::ptrdiff_t>(to));
         for (std::size_t i = first; i < spans.size(); ++i) spans[i].offset += moved;
@@ -158,7 +158,7 @@ void EntryReader::CopyOut(std::string_view bytes, std::size_t first) {
     }
     for (std::size_t i = first; i < spans.size(); ++i) {
         const std::string_view entry = bytes.substr(spans[i].offset, spans[i].length);
-        spans[i].offset = kept.size();
+        spans[i].offset = static_cast<std::uint32_t>(kept.size());
         kept.insert(kept.end(), entry.begin(), entry.end());
     }
 }
@@ -166,7 +166,8 @@ void EntryReader::CopyOut(std::string_view bytes, std::size_t first) {
 void EntryReader::Keep(std::string_view entry) {
     if (entry.empty())
         return;
-    out_.spans_.push_back({out_.bytes_.size(), entry.size()});
+    out_.spans_.push_back(
+        {static_cast<std::uint32_t>(out_.bytes_.size()), static_cast<std::uint32_t>(entry.size())});
     out_.bytes_.insert(out_.bytes_.end(), entry.begin(), entry.end());
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,9 +44,10 @@ class LexiconEntries {
   private:
     friend class EntryReader;
 
+    // Offsets of 32 bits: the entries kept, and what lies between them, stay far below 4 GB.
     struct Span {
-        std::size_t offset;
-        std::size_t length;
+        std::uint32_t offset;
+        std::uint32_t length;
     };
     // The entries' bytes, with what lies between entries that stand close together in the file.
     std::vector<char> bytes_;
