@@ -4,7 +4,6 @@
 // playing the word it finds.
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "state/worvane.h"
 #include "turns/scoring.h"
