@@ -60,13 +60,14 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The project has no mail address; lintian-overrides says why the field carries none.
+# The project has no mail address, so the field names the developers alone (see
+# lintian-overrides).
 set(CPACK_PACKAGE_CONTACT "The Worvane developers")
 # The libraries come from dpkg-shlibdeps; the fonts are those the board draws with.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "word game against the computer
-Three secret six-letter words are drawn from a word list and their eighteen
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "word game against the computer")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Three secret six-letter words are drawn from a word list and their eighteen
 letters are dealt: six to you, six to the computer and six to a swap panel.
 The first and fourth letters of each secret word are shown.
 
