@@ -16,9 +16,9 @@
 #include <QStyleOption>
 #include <algorithm>
 
-#include "board/board_look.h"
-#include "board/control_names.h"
-#include "board/events.h"
+#include "controls/board_look.h"
+#include "controls/control_names.h"
+#include "session/events.h"
 #include "qt/qt_text.h"
 
 namespace worvane {

@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "board/control.h"
+#include "controls/control.h"
 #include "qt/twips.h"
 
 namespace worvane {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Worvane developers
-// guess.cpp: guessing all three secret words, and the end of a game.
+// guess.cpp: guessing all three secret words.
 #include "state/worvane.h"
 
 namespace worvane {
@@ -39,26 +39,6 @@ void Worvane::Command7_Click() {
         MsgBox(U"It's a draw: " + Signed(yours) + U" points each");
     }
     EndOfGame(/*clearBoard=*/true);
-}
-
-void Worvane::EndOfGame(bool clearBoard) {
-    if (MsgBox(U"Play Again", Buttons::YesNo, U"New Game") == Answer::No)
-        EndAtOnce();
-    CentreLevelChoice();
-    Frame1.visible = true;
-    Command2.visible = true;
-    MyScore.text = U"0";
-    YourScore.text = U"0";
-    if (!clearBoard)
-        return;
-    for (Control* frame : {&Frame2, &Frame3, &Frame4, &Frame5, &Frame7, &Frame9}) {
-        frame->visible = false;
-    }
-    for (int i = 1; i <= 6; ++i) {
-        Text6(i).text.clear();
-        Text7(i).text.clear();
-        Text8(i).text.clear();
-    }
 }
 
 }  // namespace worvane

@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "base/text.h"
-#include "board/board.h"
+#include "controls/board.h"
 #include "port/platform.h"
 #include "state/keyed_words.h"
 #include "state/word_keys.h"
@@ -140,12 +140,12 @@ class Worvane {
     // reach or a control that is not a check box.
     bool SetChecked(Control& box, bool checked);
 
-    // Start-up, level choice and window size (board/startup.cpp).
+    // Start-up, level choice and window size (session/startup.cpp).
     void Form_Load();
     void Form_Resize();
     void Option1_Click(int Index);
 
-    // New game set-up (board/new_game.cpp).
+    // New game set-up (session/new_game.cpp).
     void Command1_Click();
 
     // Word list (wordlist/).

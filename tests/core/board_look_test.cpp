@@ -3,9 +3,9 @@
 // board_look_test.cpp: readable letters in every box and state, the faces, and screen-reader names.
 #include <gtest/gtest.h>
 
-#include "board/board.h"
-#include "board/board_look.h"
-#include "board/control_names.h"
+#include "controls/board.h"
+#include "controls/board_look.h"
+#include "controls/control_names.h"
 #include "game_view.h"
 
 namespace worvane {

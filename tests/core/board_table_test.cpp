@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "board/board.h"
+#include "controls/board.h"
 
 namespace worvane {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "board/events.h"
+#include "session/events.h"
 #include "board_snapshot.h"
 #include "fake_platform.h"
 #include "game_view.h"

@@ -22,9 +22,9 @@
 #include <ostream>
 #include <set>
 
-#include "board/board_look.h"
-#include "board/control_names.h"
-#include "board/events.h"
+#include "controls/board_look.h"
+#include "controls/control_names.h"
+#include "session/events.h"
 #include "game_view.h"
 #include "qt/board_window.h"
 #include "qt/qt_platform.h"

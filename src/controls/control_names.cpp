@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: The Worvane developers
 // control_names.cpp: screen-reader names for the board's controls, built from their names and
 // indices.
-#include "board/control_names.h"
+#include "controls/control_names.h"
 
 #include <string_view>
 

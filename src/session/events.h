@@ -3,7 +3,7 @@
 // events.h: whether a click on a control reaches one of the game's handlers.
 #pragma once
 
-#include "board/control.h"
+#include "controls/control.h"
 
 namespace worvane {
 

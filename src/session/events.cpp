@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-#include "board/events.h"
+#include "session/events.h"
 #include "state/worvane.h"
 #include "wordlist/lexicon_file.h"
 #include "wordlist/lexicon_messages.h"

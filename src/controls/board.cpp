@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Worvane developers
 // board.cpp: creating the controls from the board's table and finding them by name.
-#include "board/board.h"
+#include "controls/board.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -3,7 +3,7 @@
 // board_table.cpp: every control of the board window: kind, container, caption, place and look.
 #include <initializer_list>
 
-#include "board/board.h"
+#include "controls/board.h"
 
 namespace worvane {
 

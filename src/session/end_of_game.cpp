@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
+// end_of_game.cpp: the end of a game: "Play Again" and the way back to the level choice.
+#include "state/worvane.h"
+
+namespace worvane {
+
+void Worvane::EndOfGame(bool clearBoard) {
+    if (MsgBox(U"Play Again", Buttons::YesNo, U"New Game") == Answer::No)
+        EndAtOnce();
+    CentreLevelChoice();
+    Frame1.visible = true;
+    Command2.visible = true;
+    MyScore.text = U"0";
+    YourScore.text = U"0";
+    if (!clearBoard)
+        return;
+    for (Control* frame : {&Frame2, &Frame3, &Frame4, &Frame5, &Frame7, &Frame9}) {
+        frame->visible = false;
+    }
+    for (int i = 1; i <= 6; ++i) {
+        Text6(i).text.clear();
+        Text7(i).text.clear();
+        Text8(i).text.clear();
+    }
+}
+
+}  // namespace worvane
