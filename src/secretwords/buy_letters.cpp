@@ -11,10 +11,14 @@ constexpr long long kLetterPrice = 100;
 
 }  // namespace
 
+bool Worvane::SecretLetterIsShown(const Control& cell) const {
+    return !cell.text.empty();
+}
+
 void Worvane::BuyLetter(std::size_t word, const ControlArray& cells, const ControlArray& guessRow,
                         int Index) {
     Control& cell = cells(Index);
-    if (!cell.text.empty())
+    if (SecretLetterIsShown(cell))
         return;
     const long long score = LeadingNumber(YourScore.text);
     if (score < kLetterPrice) {

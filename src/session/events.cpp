@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Worvane developers
-// events.cpp: the player's input: which handler a click reaches, typing and the check box.
-#include <algorithm>
+// events.cpp: the player's input: the handler a click runs, typing and the check box.
 #include <new>
 #include <stdexcept>
-#include <string_view>
 #include <utility>
 
 #include "session/events.h"
@@ -14,55 +12,16 @@
 
 namespace worvane {
 
-namespace {
-
-struct Route {
-    std::string_view control;
-    void (Worvane::*plain)() = nullptr;
-    void (Worvane::*indexed)(int) = nullptr;
-};
-
-// Controls missing here have no click handler: a click on them does nothing.
-constexpr Route kRoutes[] = {
-    {.control = "Option1", .indexed = &Worvane::Option1_Click},
-    {.control = "Command1", .plain = &Worvane::Command1_Click},
-    {.control = "Text1", .indexed = &Worvane::Text1_Click},
-    {.control = "Command4", .plain = &Worvane::Command4_Click},
-    {.control = "Command5", .plain = &Worvane::Command5_Click},
-    {.control = "Command6", .plain = &Worvane::Command6_Click},
-    {.control = "Command9", .plain = &Worvane::Command9_Click},
-    {.control = "Text2", .indexed = &Worvane::Text2_Click},
-    {.control = "SwapLetters", .indexed = &Worvane::SwapLetters_Click},
-    {.control = "Command15", .plain = &Worvane::Command15_Click},
-    {.control = "Command16", .plain = &Worvane::Command16_Click},
-    {.control = "Command3", .plain = &Worvane::Command3_Click},
-    {.control = "Command13", .plain = &Worvane::Command13_Click},
-    {.control = "Command14", .plain = &Worvane::Command14_Click},
-    {.control = "Command8", .plain = &Worvane::Command8_Click},
-    {.control = "Word1", .indexed = &Worvane::Word1_Click},
-    {.control = "Word2", .indexed = &Worvane::Word2_Click},
-    {.control = "Word3", .indexed = &Worvane::Word3_Click},
-    {.control = "Command7", .plain = &Worvane::Command7_Click},
-    {.control = "Command10", .plain = &Worvane::Command10_Click},
-};
-
-const Route* RouteOf(const Control& control) {
-    const auto* it = std::find_if(std::begin(kRoutes), std::end(kRoutes),
-                                  [&](const Route& r) { return r.control == control.name; });
-    return it == std::end(kRoutes) ? nullptr : it;
-}
-
-}  // namespace
-
 bool HasClickHandler(const Control& control) {
-    return RouteOf(control) != nullptr;
+    return control.onClick.plain != nullptr || control.onClick.indexed != nullptr;
 }
 
-bool IgnoresClicksNow(const Control& control) {
-    if (control.name == "Text2")
-        return control.text.empty();
-    if (control.name == "Word1" || control.name == "Word2" || control.name == "Word3")
-        return !control.text.empty();
+bool Worvane::IgnoresClickNow(const Control& control) const {
+    const IdleTest& idle = control.idleWhen;
+    if (idle.ofGame != nullptr)
+        return (this->*idle.ofGame)();
+    if (idle.ofControl != nullptr)
+        return (this->*idle.ofControl)(control);
     return false;
 }
 
@@ -78,16 +37,16 @@ void Worvane::Click(Control& control) {
         control.checked = !control.checked;
     }
 
-    const Route* route = RouteOf(control);
-    if (route == nullptr)
+    const ClickHandler& handler = control.onClick;
+    if (!HasClickHandler(control))
         return;
     // Every handler is entered here, so nothing it throws reaches the toolkit. A handler cut
     // short has left the board half-changed: the player is told why and the program ends.
     try {
-        if (route->indexed != nullptr) {
-            (this->*route->indexed)(control.index);
+        if (handler.indexed != nullptr) {
+            (this->*handler.indexed)(control.index);
         } else {
-            (this->*route->plain)();
+            (this->*handler.plain)();
         }
     } catch (const LexiconError& error) {
         MsgBox(LexiconErrorMessage(lexiconPath_, error));

@@ -14,8 +14,8 @@
 #include <memory>
 
 #include "base/text.h"
-#include "controls/board.h"
 #include "port/platform.h"
+#include "state/board_table.h"
 #include "state/keyed_words.h"
 #include "state/word_keys.h"
 
@@ -49,7 +49,7 @@ class Worvane {
   private:
     Platform& port_;
     std::filesystem::path lexiconPath_;
-    Board board_;
+    Board board_{BoardTable()};
 
   public:
     // The window itself. Width and Height are its outer size, in twips.
@@ -139,6 +139,9 @@ class Worvane {
     // already has is nothing. False, with nothing changed, for a check box the player cannot
     // reach or a control that is not a check box.
     bool SetChecked(Control& box, bool checked);
+    // Whether a click on the control would do nothing just now, by its row's idle test: the
+    // test its handler makes first. The keyboard passes such a control by.
+    bool IgnoresClickNow(const Control& control) const;
 
     // Start-up, level choice and window size (session/startup.cpp).
     void Form_Load();
@@ -165,12 +168,25 @@ class Worvane {
     void SwapLetters_Click(int Index);
     void Command15_Click();
     void Command16_Click();
+    // When a click on them would do nothing: the lay-out row's box that cannot place its letter,
+    // "Lay Out Word" without a full row to lay out, "<" and ">" while a letter is held, "Mix
+    // Letters" with a gap in the row, a lilac box with no yellow letter to exchange, "Rotate
+    // Swap Letters" once the panel is used.
+    bool LayOutLetterStays(const Control& box) const;
+    bool LayOutCannotStart() const;
+    bool LetterIsHeld() const;
+    bool RowHasAGap() const;
+    bool NothingToExchange() const;
+    bool SwapPanelIsUsed() const;
 
     // Turns and scoring (turns/).
     void Command3_Click();
     void Command13_Click();
     void Command14_Click();
     void Command8_Click();
+    // The go lock: true from the moment a go starts to end until the computer's go is over, and
+    // a go-ending click does nothing meanwhile.
+    bool GoIsEnding() const;
     void FindComputerWord();
     void CheckWordUsed();
     void SortLetters();
@@ -182,6 +198,8 @@ class Worvane {
     void Word3_Click(int Index);
     void Command7_Click();
     void Command10_Click();
+    // A click on a secret letter already shown does nothing.
+    bool SecretLetterIsShown(const Control& cell) const;
 
     // The message the game shows when the word list is missing.
     Text MissingLexiconMessage() const;
@@ -198,7 +216,6 @@ class Worvane {
     void SetRearrangingEnabled(bool enabled);
     void SetSwapPanelEnabled(bool enabled);
     int SearchRange() const;
-    bool GoIsEnding() const;
     void PlayComputerWord();
     void BuyLetter(std::size_t word, const ControlArray& cells, const ControlArray& guessRow,
                    int Index);

@@ -24,12 +24,12 @@
 
 #include "controls/board_look.h"
 #include "controls/control_names.h"
-#include "session/events.h"
 #include "game_view.h"
 #include "qt/board_window.h"
 #include "qt/qt_platform.h"
 #include "qt/qt_text.h"
 #include "scratch_folder.h"
+#include "session/events.h"
 #include "state/worvane.h"
 #include "word_list_folder.h"
 
@@ -361,7 +361,7 @@ TEST_F(BoardWindowTest, TheWindowShowsTheGamesIcon) {
 std::set<const Control*> ClickableNow(const Worvane& game) {
     std::set<const Control*> clickable;
     for (const Control& c : game.board().Controls()) {
-        const bool takesClicks = (HasClickHandler(c) && !IgnoresClicksNow(c)) ||
+        const bool takesClicks = (HasClickHandler(c) && !game.IgnoresClickNow(c)) ||
                                  c.kind == ControlKind::OptionButton ||
                                  c.kind == ControlKind::CheckBox ||
                                  (c.kind == ControlKind::ListBox && !c.items.empty()) ||
@@ -609,7 +609,7 @@ TEST_F(StartedGameTest, TheBoardKeepsItsGeometryAtThisScaleFactor) {
         QWidget* widget = Widget(c);
         EXPECT_EQ(widget->geometry(), scale.Rect(c.left, c.top, c.width, c.height))
             << c.DisplayName();
-        if (c.visible && c.container != nullptr && c.name != "Command8") {
+        if (c.visible && c.container != nullptr && &c != &game_->Command8) {
             EXPECT_TRUE(widget->parentWidget()->rect().contains(widget->geometry()))
                 << c.DisplayName();
         }
