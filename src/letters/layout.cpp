@@ -10,7 +10,7 @@ void Worvane::SetRearrangingEnabled(bool enabled) {
     for (Control* button : {&Command9, &Command16, &Command4, &Command5, &Command6}) {
         button->enabled = enabled;
     }
-    for (int i = 1; i <= 6; ++i) Text1(i).enabled = enabled;
+    for (int i = 1; i <= kRackSize; ++i) Text1(i).enabled = enabled;
 }
 
 // A lay-out starts only from a full row, so never while a letter is held, and only into an empty
@@ -18,7 +18,7 @@ void Worvane::SetRearrangingEnabled(bool enabled) {
 bool Worvane::LayOutCannotStart() const {
     if (RowHasAGap())
         return true;
-    for (int i = 1; i <= 6; ++i) {
+    for (int i = 1; i <= kRackSize; ++i) {
         if (!Text2(i).text.empty())
             return true;
     }
@@ -29,7 +29,7 @@ void Worvane::Command9_Click() {
     if (LayOutCannotStart())
         return;
     SetRearrangingEnabled(false);
-    for (int i = 1; i <= 6; ++i) ExchangeLetters(Text2(i).text, Text1(i).text);
+    for (int i = 1; i <= kRackSize; ++i) ExchangeLetters(Text2(i).text, Text1(i).text);
     LayoutPos = 1;
 }
 
@@ -50,7 +50,7 @@ int LayOutTarget(const Worvane& game) {
         return 0;
     if (TakesALetter(game, game.LayoutPos))
         return game.LayoutPos;
-    for (int i = 1; i <= 6; ++i) {
+    for (int i = 1; i <= Worvane::kRackSize; ++i) {
         if (TakesALetter(game, i))
             return i;
     }
@@ -70,7 +70,7 @@ void Worvane::Text2_Click(int Index) {
     const int target = LayOutTarget(*this);
     PutLetter(Text2(Index).text, Text1(target).text);
     ++LayoutPos;
-    if (LayoutPos == 7)
+    if (LayoutPos == kRackSize + 1)
         SetRearrangingEnabled(true);
 }
 

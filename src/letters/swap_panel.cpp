@@ -7,7 +7,7 @@
 namespace worvane {
 
 void Worvane::SetSwapPanelEnabled(bool enabled) {
-    for (int i = 1; i <= 6; ++i) SwapLetters(i).enabled = enabled;
+    for (int i = 1; i <= kRackSize; ++i) SwapLetters(i).enabled = enabled;
 }
 
 // A lilac letter is exchanged only for a yellow box the player has clicked first.
@@ -39,8 +39,8 @@ void Worvane::Command15_Click() {
     if (SwapPanelIsUsed())
         return;
     const Text first = SwapLetters(1).text;
-    for (int i = 1; i <= 5; ++i) SwapLetters(i).text = SwapLetters(i + 1).text;
-    SwapLetters(6).text = first;
+    for (int i = 1; i < kRackSize; ++i) SwapLetters(i).text = SwapLetters(i + 1).text;
+    SwapLetters(kRackSize).text = first;
 }
 
 void Worvane::Command16_Click() {

@@ -6,19 +6,18 @@
 namespace worvane {
 
 void Worvane::Command7_Click() {
-    const std::array<const ControlArray*, 3> rows{&Text6, &Text7, &Text8};
-    for (int i = 1; i <= 6; ++i) {
-        for (const ControlArray* row : rows) {
-            if ((*row)(i).text.empty()) {
+    for (int i = 1; i <= kRackSize; ++i) {
+        for (std::size_t k = 1; k <= kSecretWords; ++k) {
+            if (GuessRow(k)(i).text.empty()) {
                 MsgBox(U"Please fill all the letter Boxes Below!");
                 return;
             }
         }
     }
     bool allRight = true;
-    for (std::size_t k = 1; k <= 3; ++k) {
+    for (std::size_t k = 1; k <= kSecretWords; ++k) {
         Text guessed;
-        for (int i = 1; i <= 6; ++i) guessed += (*rows[k - 1])(i).text;
+        for (int i = 1; i <= kRackSize; ++i) guessed += GuessRow(k)(i).text;
         if (guessed != HiddenWords[k])
             allRight = false;
     }

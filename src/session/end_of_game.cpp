@@ -15,13 +15,9 @@ void Worvane::EndOfGame(bool clearBoard) {
     YourScore.text = U"0";
     if (!clearBoard)
         return;
-    for (Control* frame : {&Frame2, &Frame3, &Frame4, &Frame5, &Frame7, &Frame9}) {
-        frame->visible = false;
-    }
-    for (int i = 1; i <= 6; ++i) {
-        Text6(i).text.clear();
-        Text7(i).text.clear();
-        Text8(i).text.clear();
+    ShowGameFrames(false);
+    for (std::size_t k = 1; k <= kSecretWords; ++k) {
+        for (int i = 1; i <= kRackSize; ++i) GuessRow(k)(i).text.clear();
     }
 }
 

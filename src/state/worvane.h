@@ -36,8 +36,13 @@ class Worvane {
     // The window's outer size, held fixed.
     static constexpr double kFixedWidth = 9960;
     static constexpr double kFixedHeight = 7484;
+    // A rack, a row of boxes and a secret word each hold six letters; the three secret words
+    // give the eighteen letters that are dealt.
+    static constexpr int kRackSize = 6;
+    static constexpr std::size_t kSecretWords = 3;
     static constexpr int kMaxEntries = 32767;
     static constexpr int kMaxCandidates = 2000;
+    // The record of the words the computer has played keeps this many; later ones go unrecorded.
     static constexpr int kMaxUsedWords = 250;
     static constexpr int kMinCandidates = 300;
 
@@ -60,7 +65,7 @@ class Worvane {
     // Window variables, in their order of declaration.
     Integer Level = 0;
     Integer WordCount = 0;
-    std::array<Text, 4> HiddenWords{};  // entries 1 to 3; entry 0 is never used
+    std::array<Text, kSecretWords + 1> HiddenWords{};  // from entry 1 on; entry 0 is never used
     Text LexiconLine;
     Text HeldLetter;
     Integer HeldIndex = 0;
@@ -211,14 +216,29 @@ class Worvane {
                   std::u32string_view title = kTitle);
     [[noreturn]] void EndAtOnce();
     void CentreLevelChoice();
+    // Shows or hides the frames of a game: all of the board but the level choice.
+    void ShowGameFrames(bool shown);
+    // The go lock's two moves, and the start of ending a go: the lock, then pending events run,
+    // so the board shows the go handed over before anything else happens.
+    void LockTheGo();
+    void UnlockTheGo();
+    void BeginToEndTheGo();
+    // A played word scores kWordScore and the bonus onto score, and joins "Used Words"; returns
+    // the new score. "Bonus Score" then shows the bonus for the words now listed.
+    long long ScorePlayedWord(Control& score, const Text& word);
+    void ShowBonus();
+    // The cells of secret word k, from 1, and the guess row below them.
+    const ControlArray& SecretWordCells(std::size_t k) const;
+    const ControlArray& GuessRow(std::size_t k) const;
+    // Letter `position` of secret word k shows in its cell and in its guess box.
+    void RevealSecretLetter(std::size_t k, int position);
     void DrawSecretWords();
     bool RingOfSeven() const;
     void SetRearrangingEnabled(bool enabled);
     void SetSwapPanelEnabled(bool enabled);
     int SearchRange() const;
     void PlayComputerWord();
-    void BuyLetter(std::size_t word, const ControlArray& cells, const ControlArray& guessRow,
-                   int Index);
+    void BuyLetter(std::size_t word, int Index);
     // The question "Play Again" and the way back to the level choice; clearBoard also hides the
     // game and empties the guess rows.
     void EndOfGame(bool clearBoard);
