@@ -18,9 +18,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <set>
+#include <utility>
 
 #include "controls/board_look.h"
 #include "controls/control_names.h"
@@ -35,6 +37,28 @@
 
 namespace worvane {
 namespace {
+
+// Answers each message box as it opens with its first button, after handing it to `seen`, for as
+// long as it lives.
+class MessageBoxAnswerer {
+  public:
+    explicit MessageBoxAnswerer(std::function<void(const QMessageBox&)> seen)
+        : seen_(std::move(seen)) {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr)
+                return;
+            seen_(*box);
+            box->buttons().front()->click();
+        });
+        timer_.start();
+    }
+
+  private:
+    std::function<void(const QMessageBox&)> seen_;
+    QTimer timer_;
+};
 
 class BoardWindowTest : public ::testing::Test {
   protected:
@@ -147,8 +171,7 @@ TEST_F(BoardWindowTest, TheResizeRuleHoldsTheOuterSize) {
     EXPECT_EQ(window_->frameGeometry().size(), fixed);
 }
 
-// Answers every message box as it opens, after noting what it showed and what the board showed
-// behind it at that moment.
+// What a message box showed, and whether the board behind it showed the game's data then.
 struct SeenBox {
     QString title;
     QString text;
@@ -162,25 +185,19 @@ TEST_F(BoardWindowTest, MessageBoxesAreModalIconlessAndShowTheBoardAsItIsNow) {
     ASSERT_TRUE(game_->Check1.checked);
 
     std::vector<SeenBox> seen;
-    QTimer answerer;
-    answerer.setInterval(10);
-    QObject::connect(&answerer, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr)
-            return;
-        bool matches = true;
-        for (int i = 1; i <= 6; ++i) {
-            const auto* yellow = qobject_cast<QLineEdit*>(Widget(game_->Text1(i)));
-            matches = matches && yellow->text() == ToQString(game_->Text1(i).text);
-        }
-        seen.push_back({box->windowTitle(), box->text(), box->icon(), matches});
-        box->buttons().front()->click();
-    });
-    answerer.start();
-
-    // "Jumble" deals anew and, with "Show Responses" ticked, says so before the computer moves.
-    ClickOn(game_->Command14);
-    answerer.stop();
+    {
+        const MessageBoxAnswerer answerer([&](const QMessageBox& box) {
+            bool matches = true;
+            for (int i = 1; i <= 6; ++i) {
+                const auto* yellow = qobject_cast<QLineEdit*>(Widget(game_->Text1(i)));
+                matches = matches && yellow->text() == ToQString(game_->Text1(i).text);
+            }
+            seen.push_back({box.windowTitle(), box.text(), box.icon(), matches});
+        });
+        // "Jumble" deals anew and, with "Show Responses" ticked, says so before the computer
+        // moves.
+        ClickOn(game_->Command14);
+    }
 
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.front().title, QStringLiteral("Worvane"));
@@ -201,15 +218,9 @@ TEST_F(BoardWindowTest, AMissingWordListIsToldAndTheProgramEndsAtOnce) {
     std::filesystem::remove_all(folder_.Folder());
     EXPECT_EXIT(
         {
-            QTimer answerer;
-            answerer.setInterval(10);
-            QObject::connect(&answerer, &QTimer::timeout, [] {
-                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                    std::fprintf(stderr, "message: %s\n", qPrintable(box->text()));
-                    box->buttons().front()->click();
-                }
+            const MessageBoxAnswerer answerer([](const QMessageBox& box) {
+                std::fprintf(stderr, "message: %s\n", qPrintable(box.text()));
             });
-            answerer.start();
             ClickOn(game_->Option1(1));
             ClickOn(game_->Command1);
             std::fprintf(stderr, "the handler returned\n");
@@ -577,20 +588,14 @@ TEST_F(StartedGameTest, MessageBoxesAreDialogsWideEnoughForTheirTitle) {
         QString text;
     };
     std::vector<Seen> seen;
-    QTimer answerer;
-    answerer.setInterval(10);
-    QObject::connect(&answerer, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr)
-            return;
-        seen.push_back({box->windowFlags(), box->width(),
-                        QFontMetrics(box->font()).horizontalAdvance(box->windowTitle()),
-                        box->textFormat(), box->text()});
-        box->buttons().front()->click();
-    });
-    answerer.start();
-    platform_.MessageBox(U"<b>not bold</b>", Buttons::Ok, U"A Title Far Wider Than Its Text");
-    answerer.stop();
+    {
+        const MessageBoxAnswerer answerer([&](const QMessageBox& box) {
+            seen.push_back({box.windowFlags(), box.width(),
+                            QFontMetrics(box.font()).horizontalAdvance(box.windowTitle()),
+                            box.textFormat(), box.text()});
+        });
+        platform_.MessageBox(U"<b>not bold</b>", Buttons::Ok, U"A Title Far Wider Than Its Text");
+    }
     ASSERT_EQ(seen.size(), 1U);
     EXPECT_FALSE(seen[0].flags & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(seen[0].flags & Qt::WindowMaximizeButtonHint);
