@@ -429,12 +429,18 @@ TEST_F(KeyboardTest, TabReachesWhatAClickReachesAndSpaceAndReturnPressIt) {
     EXPECT_FALSE(inGame.contains(&game_->Command2));
     EXPECT_FALSE(inGame.contains(&game_->MyLetters(1)));
     EXPECT_FALSE(inGame.contains(&game_->YourScore));
+    EXPECT_FALSE(inGame.contains(&game_->SwapLetters(4))) << "no yellow letter to exchange yet";
 
-    // A yellow box and then a lilac box, pressed from the keyboard, swap their letters.
+    // A yellow box and then a lilac box, pressed from the keyboard, swap their letters. While
+    // the letter is held, Tab reaches the lilac boxes and passes by the rotations.
     const Text yellow = game_->Text1(2).text;
     const Text lilac = game_->SwapLetters(4).text;
     TabTo(game_->Text1(2));
     Key(Qt::Key_Space);
+    const std::set<const Control*> holding = TabRound();
+    EXPECT_EQ(holding, ClickableNow(*game_));
+    EXPECT_TRUE(holding.contains(&game_->SwapLetters(4)));
+    EXPECT_FALSE(holding.contains(&game_->Command4));
     TabTo(game_->SwapLetters(4));
     Key(Qt::Key_Return);
     EXPECT_EQ(game_->Text1(2).text, lilac);
