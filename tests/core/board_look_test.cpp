@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<NameCase>& info) {
         std::string name = info.param.control;
         if (info.param.index != Control::kNoIndex)
-            name += "_" + std::to_string(info.param.index);
+            name.append("_").append(std::to_string(info.param.index));
         return name;
     });
 
