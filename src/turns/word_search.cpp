@@ -34,7 +34,7 @@ int Worvane::SearchRange() const {
 // first copy: every copy is as used as the first.
 void Worvane::FindComputerWord() {
     LetterKey.clear();
-    for (int i = 1; i <= 6; ++i) LetterKey += MyLetters(i).text;
+    for (int i = 1; i <= kRackSize; ++i) LetterKey += MyLetters(i).text;
     SortLetters();
 
     const int n = SearchRange();
@@ -62,11 +62,7 @@ void Worvane::FindComputerWord() {
 void Worvane::PlayComputerWord() {
     const Text word = WordToCheck;
     MsgBox(U"My Word:" + word, Buttons::Ok, U"Word Found");
-    List1.items.push_back(word);
-    const long long bonus = LeadingNumber(Text9.text);
-    const long long score = LeadingNumber(MyScore.text) + kWordScore + bonus;
-    MyScore.text = Decimal(score);
-    if (score > kClaimPrice)
+    if (ScorePlayedWord(MyScore, word) > kClaimPrice)
         ClaimSecretWords();
     ComputerFoundWord = kTrue;
     // The record has room for kMaxUsedWords; words played after it is full are not recorded.
@@ -74,7 +70,7 @@ void Worvane::PlayComputerWord() {
         ++UsedWordCount;
         UsedWords.Set(static_cast<std::size_t>(UsedWordCount), word);
     }
-    Text9.text = Signed(kBonusPerListedWord * static_cast<long long>(List1.items.size()));
+    ShowBonus();
     SetSwapPanelEnabled(true);
     DealLetters();
 }
