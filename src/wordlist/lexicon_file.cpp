@@ -38,11 +38,13 @@ class OpenFile {
     explicit OpenFile(const std::filesystem::path& path) {
 #ifdef _WIN32
         fd_ = _wopen(path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
-        // A folder does not open on Windows at all.
-        if (fd_ < 0 && errno == EACCES && std::filesystem::is_directory(path))
-            ThrowFor(ENOENT);
-        if (fd_ < 0)
-            ThrowFor(errno);
+        if (fd_ < 0) {
+            const int error = errno;
+            // A folder does not open on Windows at all: it is refused as if it could not be read.
+            std::error_code ignored;
+            ThrowFor(error == EACCES && std::filesystem::is_directory(path, ignored) ? ENOENT
+                                                                                     : error);
+        }
         struct _stat64 st {};
         const bool regular = _fstat64(fd_, &st) == 0 && (st.st_mode & _S_IFMT) == _S_IFREG;
 #else
