@@ -66,7 +66,30 @@ bool IgnoresClicksNow(const Control& control) {
     return false;
 }
 
+// A handler that lets pending events run lets in clicks queued meanwhile. Where it stops with
+// the board half changed, a click that would act on that board does nothing:
+// - while the new-game set-up lets events run, every click: the board has been emptied but still
+//   holds the last game's words, and none of the next game's letters;
+// - while a go ends ("YOUR GO" hidden until the computer's turn is over), the clicks that would
+//   end the game under it, "Make A Guess" and "Give In". "Submit Word", "Pass" and "Jumble" turn
+//   themselves away then.
+// The lilac click lets events run only after all its changes, so nothing waits for it.
+bool Worvane::ClickWouldMeetHalfChangedBoard(const Control& control) const {
+    if (boardMidChange_)
+        return true;
+    return GoIsEnding() && (&control == &Command7 || &control == &Command10);
+}
+
+void Worvane::LetEventsRunMidChange() {
+    const bool outer = boardMidChange_;
+    boardMidChange_ = true;
+    port_.DoEvents();
+    boardMidChange_ = outer;
+}
+
 void Worvane::Click(Control& control) {
+    if (ClickWouldMeetHalfChangedBoard(control))
+        return;
     // What the toolkit does with any click, before the game hears of it.
     if (control.kind == ControlKind::OptionButton) {
         for (Control& other : board_.Controls()) {

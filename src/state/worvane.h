@@ -199,6 +199,12 @@ class Worvane {
     void SetSwapPanelEnabled(bool enabled);
     int SearchRange() const;
     bool GoIsEnding() const;
+    // Lets pending events run part-way through changing the board: until they have run, the
+    // input door turns every click away (board/events.cpp).
+    void LetEventsRunMidChange();
+    // Whether a click on the control, queued while a handler lets events run, would act on the
+    // board that handler has half changed.
+    bool ClickWouldMeetHalfChangedBoard(const Control& control) const;
     void PlayComputerWord();
     void BuyLetter(std::size_t word, const ControlArray& cells, const ControlArray& guessRow,
                    int Index);
@@ -210,6 +216,8 @@ class Worvane {
     // its candidate passes, and "Submit Word" looks a word up in it as it is on disk.
     LexiconFile& Lexicon();
     std::shared_ptr<LexiconFile> lexicon_;
+    // Set while LetEventsRunMidChange lets events run.
+    bool boardMidChange_ = false;
 };
 
 }  // namespace worvane
