@@ -4,28 +4,27 @@
 #include <QApplication>
 #include <QScreen>
 #include <QStyleFactory>
-#include <filesystem>
 
 #include "qt/board_window.h"
+#include "qt/command_line.h"
 #include "qt/qt_platform.h"
-#include "qt/qt_text.h"
 #include "state/worvane.h"
-#include "wordlist/fixed_path.h"
 
 int main(int argc, char* argv[]) {
+    QCoreApplication::setApplicationName(QStringLiteral("Worvane"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(WORVANE_VERSION));
+    if (worvane::AnsweredWithoutAWindow(argc, argv))
+        return 0;
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Worvane"));
+    worvane::RefuseUnknownOptions(app);
     // Lets a desktop match the window to the installed desktop file and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("worvane"));
     // One fixed style, so the board's colours hold on every desktop.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
-    const auto folder = worvane::FromQString(QCoreApplication::applicationDirPath());
-    const std::string utf8 = worvane::ToUtf8(folder);
-    const std::filesystem::path exeFolder(std::u8string(utf8.begin(), utf8.end()));
-
     worvane::QtPlatform platform;
-    worvane::Worvane game(platform, worvane::FixedLexiconPath(exeFolder));
+    worvane::Worvane game(platform, worvane::ProgramsLexicon());
     worvane::BoardWindow window(game);
     platform.SetWindow(&window);
 
