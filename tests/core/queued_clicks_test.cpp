@@ -12,6 +12,7 @@
 #include "board_snapshot.h"
 #include "case_names.h"
 #include "fake_platform.h"
+#include "game_fixture.h"
 #include "game_view.h"
 #include "port/random_source.h"
 #include "state/worvane.h"
@@ -34,20 +35,12 @@ struct Table {
     explicit Table(const std::filesystem::path& lexicon) : game(fake, lexicon) {
         fake.numberSource = [this] { return numbers.Next(); };
         fake.answers.assign(8, Answer::Yes);
-        // A level-3 game in progress: cobalt, frisky and mellow, letters 1 and 4 given.
-        game.Level = 3;
+        // A level-3 game in progress on cobalt, frisky and mellow, dealt in pool order.
         game.HiddenWords = {U"", U"cobalt", U"frisky", U"mellow"};
-        Lay(game.Word1, "c__a__");
-        Lay(game.Word2, "f__s__");
-        Lay(game.Word3, "m__l__");
-        Lay(game.Text6, "c__a__");
-        Lay(game.Text7, "f__s__");
-        Lay(game.Text8, "m__l__");
         Lay(game.MyLetters, "cobalt");
         Lay(game.Text1, "frisky");
         Lay(game.SwapLetters, "mellow");
-        test::ShowBoard(game);
-        game.Check1.checked = true;
+        test::ShowGameInProgress(game);
         game.YourScore.text = U"150";
     }
 
