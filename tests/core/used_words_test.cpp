@@ -3,6 +3,7 @@
 // used_words_test.cpp: the record of played words always answers as a walk along it would.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,10 @@ struct RecordCase {
     const char* name;
     std::vector<Write> writes;
 };
+
+void PrintTo(const RecordCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 bool WalkedWithin(const Record& record, const Text& word, long long last) {
     for (long long i = 0; i <= last && i < static_cast<long long>(kRecord); ++i) {
