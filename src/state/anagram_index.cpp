@@ -10,17 +10,19 @@
 
 namespace worvane {
 
-AnagramIndex::AnagramIndex(std::span<const Text> words) {
+AnagramIndex::AnagramIndex(std::span<const Text> words) : words_(words.begin(), words.end()) {
+    keys_.reserve(words_.size());
     std::unordered_set<std::u32string_view> seen;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        if (seen.insert(words[i]).second)
-            byKey_[AnagramKey(words[i])].push_back({static_cast<int>(i), words[i]});
+    for (std::size_t i = 0; i < words_.size(); ++i) {
+        keys_.push_back(AnagramKey(words_[i]));
+        if (seen.insert(words_[i]).second)
+            firsts_[keys_[i]].push_back(static_cast<int>(i));
     }
 }
 
-std::span<const AnagramIndex::Place> AnagramIndex::FirstPlaces(const Text& key) const {
-    const auto it = byKey_.find(key);
-    if (it == byKey_.end())
+std::span<const int> AnagramIndex::FirstPositions(const Text& key) const {
+    const auto it = firsts_.find(key);
+    if (it == firsts_.end())
         return {};
     return it->second;
 }

@@ -162,8 +162,9 @@ class Worvane {
     void BuildCandidateList();
     void FillCandidateList();
     // Indexes the first CandidateCount candidates by anagram key for the computer's searches;
-    // the set-up does it once the list is filled. The index keeps its own copy of the words, so
-    // a write to Candidates after it changes no search's anagrams until the next index.
+    // the set-up does it once the list is filled. The searches read the index alone, which keeps
+    // its own copy of the words, so a write to Candidates after it changes no search until the
+    // next index.
     void IndexCandidates();
 
     // Letters (letters/): dealing, rearranging, laying out, the swap panel.

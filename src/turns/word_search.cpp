@@ -38,11 +38,13 @@ void Worvane::FindComputerWord() {
     SortLetters();
 
     const int n = SearchRange();
-    for (const AnagramIndex::Place& place : candidateIndex_.FirstPlaces(LetterKey)) {
-        if (place.position >= n)
+    const AnagramIndex& candidates = candidateIndex_;
+    for (const int p : candidates.FirstPositions(LetterKey)) {
+        if (p >= n)
             break;
-        if (!UsedWords.Within(place.word, UsedWordCount)) {
-            WordToCheck = place.word;
+        const Text& w = candidates.Word(static_cast<std::size_t>(p));
+        if (!UsedWords.Within(w, UsedWordCount)) {
+            WordToCheck = w;
             WordIsUsed = kFalse;
             PlayComputerWord();
             return;
@@ -50,10 +52,10 @@ void Worvane::FindComputerWord() {
     }
     // The scratch values end as a search through the whole range leaves them: holding the last
     // candidate searched.
-    if (n > 0) {
-        WordToCheck = Candidates[static_cast<std::size_t>(n - 1)];
-        LetterKey = WordToCheck;
-        SortLetters();
+    if (n > 0 && static_cast<std::size_t>(n) <= candidates.size()) {
+        const auto last = static_cast<std::size_t>(n - 1);
+        LetterKey = candidates.KeyAt(last);
+        WordToCheck = candidates.Word(last);
         CheckWordUsed();
     }
     ComputerFoundWord = kFalse;
