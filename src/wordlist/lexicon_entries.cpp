@@ -24,7 +24,8 @@ bool IsBlank(char c) {
 
 // The entry rule: the piece between two separators, blanks around it trimmed and one pair of
 // enclosing quotes removed, is an entry when 1 to maxEntryBytes bytes are left; none otherwise.
-std::string_view EntryOf(std::string_view piece, std::size_t maxEntryBytes) {
+// Inline, as it runs for every piece of the file.
+inline std::string_view EntryOf(std::string_view piece, std::size_t maxEntryBytes) {
     while (!piece.empty() && IsBlank(piece.front())) piece.remove_prefix(1);
     while (!piece.empty() && IsBlank(piece.back())) piece.remove_suffix(1);
     if (piece.size() >= 2 && piece.front() == '"' && piece.back() == '"') {
