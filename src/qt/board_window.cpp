@@ -4,6 +4,8 @@
 #include "qt/board_window.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -14,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "qt/board_accessibility.h"
 #include "qt/control_widgets.h"
 #include "qt/frame_extents.h"
 #include "qt/qt_text.h"
@@ -33,8 +36,13 @@ BoardWindow::BoardWindow(Worvane& game, QWidget* parent) : QWidget(parent), game
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(QIcon(QStringLiteral(":/worvane/worvane.png")));
+    RegisterForAccessibility(*this);
     Build();
     Redraw();
+}
+
+BoardWindow::~BoardWindow() {
+    UnregisterForAccessibility(*this);
 }
 
 void BoardWindow::Build() {
@@ -48,6 +56,18 @@ void BoardWindow::Build() {
         Connect(control, *widget);
     }
     SetTabOrder();
+    // With a screen reader listening, Qt may have made its own interface for a widget while it
+    // was being set up, before the window knew the widget's control; that one goes, and the
+    // next question gets the board's.
+    if (QAccessible::isActive()) {
+        for (const auto& [control, widget] : widgets_) {
+            QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
+            if (made != nullptr && dynamic_cast<BoardControlInterface*>(made) == nullptr &&
+                HasBoardInterface(game_, *control)) {
+                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+            }
+        }
+    }
 }
 
 // Tab goes through the board's frames as they read, the left column first and each column top to
@@ -189,6 +209,52 @@ QWidget* BoardWindow::WidgetOf(const Control& control) const {
     return found == widgets_.end() ? nullptr : found->second;
 }
 
+Control* BoardWindow::ControlOf(const QObject* widget) const {
+    const auto found = controlOf_.find(widget);
+    return found == controlOf_.end() ? nullptr : found->second;
+}
+
+void BoardWindow::Press(Control& control) {
+    QWidget& widget = *widgets_.at(&control);
+    // A mouse reaches neither a hidden or disabled control nor the board behind a message box.
+    if (!widget.isVisible() || !widget.isEnabled() || QApplication::activeModalWidget() != nullptr)
+        return;
+    if (widget.focusPolicy() & Qt::ClickFocus)
+        widget.setFocus(Qt::MouseFocusReason);
+    Clicked(control);
+}
+
+// Names, descriptions and states that a redraw changed are announced, as Qt does for its own
+// widgets; the board's letter boxes carry their letter in their name.
+void BoardWindow::TellScreenReader() {
+    if (!QAccessible::isActive())
+        return;
+    for (const Control& control : game_.board().Controls()) {
+        SpokenControl now = Speak(game_, control);
+        const auto [told, first] = spoken_.try_emplace(&control, now);
+        if (first)
+            continue;
+        SpokenControl& before = told->second;
+        QWidget* widget = widgets_.at(&control);
+        if (now.name != before.name) {
+            QAccessibleEvent event(widget, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&event);
+        }
+        if (now.description != before.description) {
+            QAccessibleEvent event(widget, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&event);
+        }
+        if (now.selected != before.selected || now.checked != before.checked) {
+            QAccessible::State changed;
+            changed.selected = now.selected != before.selected;
+            changed.checked = now.checked != before.checked;
+            QAccessibleStateChangeEvent event(widget, changed);
+            QAccessible::updateAccessibility(&event);
+        }
+        before = std::move(now);
+    }
+}
+
 TwipScale BoardWindow::Scale() const {
     const QScreen* s = screen();
     return s != nullptr ? TwipScale(s->logicalDotsPerInchX(), s->logicalDotsPerInchY())
@@ -203,6 +269,7 @@ void BoardWindow::Redraw() {
     const QString caption = ToQString(game_.Caption);
     if (windowTitle() != caption)
         setWindowTitle(caption);
+    TellScreenReader();
     ApplyWindowSize();
 }
 

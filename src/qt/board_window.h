@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "board/spoken_control.h"
 #include "qt/twips.h"
 #include "state/worvane.h"
 
@@ -16,6 +17,9 @@ namespace worvane {
 class BoardWindow : public QWidget {
   public:
     explicit BoardWindow(Worvane& game, QWidget* parent = nullptr);
+    ~BoardWindow() override;
+    BoardWindow(const BoardWindow&) = delete;
+    BoardWindow& operator=(const BoardWindow&) = delete;
 
     // Redraws every control and the window itself from the game's data.
     void Redraw();
@@ -28,6 +32,13 @@ class BoardWindow : public QWidget {
 
     // The widget that shows a control; for tests and the platform.
     QWidget* WidgetOf(const Control& control) const;
+    // The control a widget shows, or nullptr.
+    Control* ControlOf(const QObject* widget) const;
+    const Worvane& Game() const { return game_; }
+
+    // A press from the accessibility interface: what a click on the control does, the focus
+    // included, and nothing where a mouse could not click it now.
+    void Press(Control& control);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -42,6 +53,7 @@ class BoardWindow : public QWidget {
     bool TakesFocusNow(const Control& control) const;
     const Control* FocusedControl() const;
     void SettleFocus(const Control* before);
+    void TellScreenReader();
     TwipScale Scale() const;
     void ApplyWindowSize();
 
@@ -49,6 +61,8 @@ class BoardWindow : public QWidget {
     std::unordered_map<const Control*, QWidget*> widgets_;
     std::unordered_map<const QObject*, Control*> controlOf_;
     std::vector<const Control*> tabOrder_;
+    // What the screen reader was last told of each control, to tell it what changes.
+    std::unordered_map<const Control*, SpokenControl> spoken_;
     bool applyingSize_ = false;
     QMargins expectedFrame_;
 };

@@ -202,18 +202,19 @@ void ApplyButtonColour(QPushButton& button, const Look& look) {
 }
 
 // Tab reaches what a click reaches: the controls with a handler, the toolkit's own option
-// buttons, check box and list, and the boxes the player types into.
+// buttons, check box and list, and the boxes the player types into. A click moves the focus to
+// what it clicks, so the mouse and the keyboard agree on which control is current.
 Qt::FocusPolicy FocusPolicyOf(const Control& control) {
     switch (control.kind) {
         case ControlKind::TextBox:
             if (!control.look.locked)
                 return Qt::StrongFocus;
-            return HasClickHandler(control) ? Qt::TabFocus : Qt::NoFocus;
+            return HasClickHandler(control) ? Qt::StrongFocus : Qt::NoFocus;
         case ControlKind::Button:
-            return HasClickHandler(control) ? Qt::TabFocus : Qt::NoFocus;
+            return HasClickHandler(control) ? Qt::StrongFocus : Qt::NoFocus;
         case ControlKind::OptionButton:
         case ControlKind::CheckBox:
-            return Qt::TabFocus;
+            return Qt::StrongFocus;
         case ControlKind::ListBox:
             return Qt::StrongFocus;
         case ControlKind::Frame:
