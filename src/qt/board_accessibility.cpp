@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QMetaObject>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "board/spoken_control.h"
@@ -24,9 +25,20 @@ std::vector<BoardWindow*>& Windows() {
 
 QAccessibleInterface* BoardFactory(const QString&, QObject* object) {
     for (BoardWindow* window : Windows()) {
+        if (object == window) {
+            return new BoardContainerInterface(window, QAccessible::Window,
+                                               window->windowTitle());
+        }
         Control* control = window->ControlOf(object);
-        if (control != nullptr && HasBoardInterface(window->Game(), *control))
-            return new BoardControlInterface(static_cast<QWidget*>(object), *window, *control);
+        if (control == nullptr)
+            continue;
+        auto* widget = static_cast<QWidget*>(object);
+        if (control->kind == ControlKind::Frame) {
+            return new BoardContainerInterface(widget, QAccessible::Grouping,
+                                               ToQString(Speak(window->Game(), *control).name));
+        }
+        if (HasBoardInterface(window->Game(), *control))
+            return new BoardControlInterface(widget, *window, *control);
     }
     return nullptr;
 }
@@ -146,6 +158,45 @@ void BoardControlInterface::doAction(const QString& actionName) {
     Control* control = &control_;
     QMetaObject::invokeMethod(window, [window, control] { window->Press(*control); },
                               Qt::QueuedConnection);
+}
+
+BoardContainerInterface::BoardContainerInterface(QWidget* widget, QAccessible::Role role,
+                                                 QString name)
+    : QAccessibleWidget(widget, role), name_(std::move(name)) {}
+
+QString BoardContainerInterface::text(QAccessible::Text t) const {
+    if (t != QAccessible::Name)
+        return QAccessibleWidget::text(t);
+    // The window's caption changes with each game.
+    return widget()->isWindow() ? widget()->windowTitle() : name_;
+}
+
+QList<QWidget*> BoardContainerInterface::Children() const {
+    QList<QWidget*> children;
+    const QObjectList& objects = widget()->children();
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
+        auto* child = qobject_cast<QWidget*>(*it);
+        if (child != nullptr && !child->isWindow())
+            children.append(child);
+    }
+    return children;
+}
+
+int BoardContainerInterface::childCount() const {
+    return static_cast<int>(Children().size());
+}
+
+QAccessibleInterface* BoardContainerInterface::child(int index) const {
+    const QList<QWidget*> children = Children();
+    if (index < 0 || index >= children.size())
+        return nullptr;
+    return QAccessible::queryAccessibleInterface(children.at(index));
+}
+
+int BoardContainerInterface::indexOfChild(const QAccessibleInterface* child) const {
+    if (child == nullptr)
+        return -1;
+    return static_cast<int>(Children().indexOf(qobject_cast<QWidget*>(child->object())));
 }
 
 void RegisterForAccessibility(BoardWindow& window) {

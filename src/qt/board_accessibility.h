@@ -32,6 +32,23 @@ class BoardControlInterface : public QAccessibleWidget {
     Control& control_;
 };
 
+// The window or a frame: its children in the board's reading order, which is the order of the
+// board's table, where Qt would give the order in which they are stacked (the last first).
+class BoardContainerInterface : public QAccessibleWidget {
+  public:
+    BoardContainerInterface(QWidget* widget, QAccessible::Role role, QString name);
+
+    QString text(QAccessible::Text t) const override;
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+
+  private:
+    QList<QWidget*> Children() const;
+
+    QString name_;
+};
+
 // Lets the board's own interfaces stand in for Qt's on the window's controls. Call it before
 // the window's widgets are first asked for theirs; a window registers itself while it lives.
 void RegisterForAccessibility(BoardWindow& window);

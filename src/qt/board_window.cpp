@@ -56,17 +56,15 @@ void BoardWindow::Build() {
         Connect(control, *widget);
     }
     SetTabOrder();
-    // With a screen reader listening, Qt may have made its own interface for a widget while it
-    // was being set up, before the window knew the widget's control; that one goes, and the
-    // next question gets the board's.
-    if (QAccessible::isActive()) {
-        for (const auto& [control, widget] : widgets_) {
-            QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
-            if (made != nullptr && dynamic_cast<BoardControlInterface*>(made) == nullptr &&
-                HasBoardInterface(game_, *control)) {
-                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
-            }
-        }
+    // Setting a widget up has Qt make its own interface for it, before the window knew the
+    // widget's control; that one goes, and the next question gets the board's.
+    for (const auto& [control, widget] : widgets_) {
+        QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
+        const bool ours = dynamic_cast<BoardControlInterface*>(made) != nullptr ||
+                          dynamic_cast<BoardContainerInterface*>(made) != nullptr;
+        const bool wanted = HasBoardInterface(game_, *control) || control->kind == ControlKind::Frame;
+        if (made != nullptr && !ours && wanted)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     }
 }
 

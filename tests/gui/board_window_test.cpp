@@ -3,6 +3,7 @@
 // board_window_test.cpp: the real board window, driven with the mouse on the offscreen platform.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontDatabase>
@@ -623,6 +624,12 @@ TEST_F(StartedGameTest, TheBoardKeepsItsGeometryAtThisScaleFactor) {
     EXPECT_NE(image.pixelColor(image.width() / 2, 0), inside);
     EXPECT_NE(image.pixelColor(0, image.height() / 2), inside);
     EXPECT_NE(image.pixelColor(image.width() - 1, image.height() / 2), inside);
+}
+
+TEST_F(BoardWindowTest, Probe) {
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(Widget(game_->Option1(3)));
+    std::fprintf(stderr, "active %d\n", QAccessible::isActive());
+    std::fprintf(stderr, "role %d name %s\n", int(i->role()), qPrintable(i->text(QAccessible::Name)));
 }
 
 }  // namespace
