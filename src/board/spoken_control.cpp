@@ -54,8 +54,8 @@ SpokenControl Speak(const Worvane& game, const Control& control) {
         return spoken;
 
     // A pressable letter box: the letter goes into its name.
-    const bool held = control.name == "Text1" && game.HoldingLetter == kTrue &&
-                      game.HeldIndex == control.index;
+    const bool held =
+        control.name == "Text1" && game.HoldingLetter == kTrue && game.HeldIndex == control.index;
     Text shown = held ? game.HeldLetter : control.text;
     if (shown.empty())
         shown = IsSecretCell(control) ? U"hidden" : U"empty";

@@ -28,8 +28,8 @@ struct SpokenControl {
     // A letter box's name says what it is and the letter it shows ("Your letter 3: r"), because
     // not every screen reader reads a button's value.
     Text name;
-    Text value;        // the text a box shows; empty for the rest
-    Text description;  // what a press does, where the board says it; empty otherwise
+    Text value;             // the text a box shows; empty for the rest
+    Text description;       // what a press does, where the board says it; empty otherwise
     bool selected = false;  // the yellow box whose letter is in the hand
     bool checked = false;   // the chosen level option, a ticked check box
 };

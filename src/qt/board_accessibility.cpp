@@ -26,8 +26,7 @@ std::vector<BoardWindow*>& Windows() {
 QAccessibleInterface* BoardFactory(const QString&, QObject* object) {
     for (BoardWindow* window : Windows()) {
         if (object == window) {
-            return new BoardContainerInterface(window, QAccessible::Window,
-                                               window->windowTitle());
+            return new BoardContainerInterface(window, QAccessible::Window, window->windowTitle());
         }
         Control* control = window->ControlOf(object);
         if (control == nullptr)
@@ -81,8 +80,7 @@ bool HasBoardInterface(const Worvane& game, const Control& control) {
     }
 }
 
-BoardControlInterface::BoardControlInterface(QWidget* widget, BoardWindow& window,
-                                             Control& control)
+BoardControlInterface::BoardControlInterface(QWidget* widget, BoardWindow& window, Control& control)
     : QAccessibleWidget(widget), window_(window), control_(control) {}
 
 QAccessible::Role BoardControlInterface::role() const {
@@ -156,8 +154,8 @@ void BoardControlInterface::doAction(const QString& actionName) {
     // waits for the player, and the screen reader must not wait with it.
     BoardWindow* window = &window_;
     Control* control = &control_;
-    QMetaObject::invokeMethod(window, [window, control] { window->Press(*control); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        window, [window, control] { window->Press(*control); }, Qt::QueuedConnection);
 }
 
 BoardContainerInterface::BoardContainerInterface(QWidget* widget, QAccessible::Role role,

@@ -62,7 +62,8 @@ void BoardWindow::Build() {
         QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
         const bool ours = dynamic_cast<BoardControlInterface*>(made) != nullptr ||
                           dynamic_cast<BoardContainerInterface*>(made) != nullptr;
-        const bool wanted = HasBoardInterface(game_, *control) || control->kind == ControlKind::Frame;
+        const bool wanted =
+            HasBoardInterface(game_, *control) || control->kind == ControlKind::Frame;
         if (made != nullptr && !ours && wanted)
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     }
@@ -144,8 +145,11 @@ void BoardWindow::Connect(Control& control, QWidget& widget) {
     widget.installEventFilter(this);
     if (auto* box = qobject_cast<QLineEdit*>(&widget)) {
         if (!control.look.locked) {
-            connect(box, &QLineEdit::textEdited, this, [this, &control](const QString& text) {
-                game_.Type(control, FromQString(text));
+            // textChanged, not textEdited: a screen reader's text interface sets the text
+            // without typing it. The board's own redraw sets what the game already holds.
+            connect(box, &QLineEdit::textChanged, this, [this, &control](const QString& text) {
+                if (Text typed = FromQString(text); typed != control.text)
+                    game_.Type(control, std::move(typed));
             });
         }
     } else if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAccessibleEditableTextInterface>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontDatabase>
@@ -26,6 +28,7 @@
 #include "board/board_look.h"
 #include "board/control_names.h"
 #include "board/events.h"
+#include "board_window_fixture.h"
 #include "game_view.h"
 #include "qt/board_window.h"
 #include "qt/qt_platform.h"
@@ -36,36 +39,6 @@
 
 namespace worvane {
 namespace {
-
-class BoardWindowTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        folder_.Write({"animal", "bridge", "castle", "dinner"});
-        game_ = std::make_unique<Worvane>(platform_, folder_.LexiconPath());
-        window_ = std::make_unique<BoardWindow>(*game_);
-        platform_.SetWindow(window_.get());
-        game_->Form_Load();
-        window_->Redraw();
-        window_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
-    }
-    void TearDown() override {
-        window_.reset();
-        game_.reset();
-    }
-
-    QWidget* Widget(const Control& control) const { return window_->WidgetOf(control); }
-    void ClickOn(const Control& control) {
-        QWidget* widget = Widget(control);
-        ASSERT_NE(widget, nullptr);
-        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-    }
-
-    test::WordListFolder folder_;
-    QtPlatform platform_;
-    std::unique_ptr<Worvane> game_;
-    std::unique_ptr<BoardWindow> window_;
-};
 
 TEST_F(BoardWindowTest, StartsWithOnlyTheLevelChoiceOnItsRedBackdrop) {
     EXPECT_TRUE(Widget(game_->Frame1)->isVisible());
@@ -624,12 +597,6 @@ TEST_F(StartedGameTest, TheBoardKeepsItsGeometryAtThisScaleFactor) {
     EXPECT_NE(image.pixelColor(image.width() / 2, 0), inside);
     EXPECT_NE(image.pixelColor(0, image.height() / 2), inside);
     EXPECT_NE(image.pixelColor(image.width() - 1, image.height() / 2), inside);
-}
-
-TEST_F(BoardWindowTest, Probe) {
-    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(Widget(game_->Option1(3)));
-    std::fprintf(stderr, "active %d\n", QAccessible::isActive());
-    std::fprintf(stderr, "role %d name %s\n", int(i->role()), qPrintable(i->text(QAccessible::Name)));
 }
 
 }  // namespace
