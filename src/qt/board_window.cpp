@@ -13,6 +13,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -276,10 +277,12 @@ void BoardWindow::Redraw() {
 }
 
 void BoardWindow::AskForFrame() {
-    if (isVisible())
+    if (isVisible() || frameExtents_ != nullptr)
         return;
-    expectedFrame_ = FrameBeforeShowing(*this);
-    ApplyWindowSize();
+    frameExtents_ = std::make_unique<FrameExtents>(*this, [this](QMargins frame) {
+        expectedFrame_ = frame;
+        ApplyWindowSize();
+    });
 }
 
 QSize BoardWindow::HeldOuterSize() const {
@@ -311,6 +314,12 @@ void BoardWindow::ApplyWindowSize() {
 }
 
 bool BoardWindow::event(QEvent* event) {
+    // The window is about to be mapped: the frame the window manager has announced by now, if
+    // any, is the one to show it with.
+    if (event->type() == QEvent::Show && frameExtents_ != nullptr) {
+        if (const std::optional<QMargins> frame = frameExtents_->Announced())
+            expectedFrame_ = *frame;
+    }
     const bool handled = QWidget::event(event);
     switch (event->type()) {
         // Only a shown window knows its borders, and a window manager tells them after it has

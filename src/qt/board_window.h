@@ -5,6 +5,7 @@
 
 #include <QMargins>
 #include <QWidget>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "state/worvane.h"
 
 namespace worvane {
+
+class FrameExtents;
 
 class BoardWindow : public QWidget {
   public:
@@ -24,8 +27,10 @@ class BoardWindow : public QWidget {
     // Redraws every control and the window itself from the game's data.
     void Redraw();
 
-    // Learns the window manager's frame before the window is first shown, where the platform
-    // can, so the first frame drawn has the held outer size.
+    // Asks the window manager for its frame, where the platform can, so the first frame drawn
+    // has the held outer size; call it early, before the window is first shown. Nothing waits
+    // for the answer: the window shows with the frame announced by then, none without a window
+    // manager, and corrects its size when an answer comes later.
     void AskForFrame();
     // The outer size the resize rule holds, in pixels.
     QSize HeldOuterSize() const;
@@ -65,6 +70,7 @@ class BoardWindow : public QWidget {
     std::unordered_map<const Control*, SpokenControl> spoken_;
     bool applyingSize_ = false;
     QMargins expectedFrame_;
+    std::unique_ptr<FrameExtents> frameExtents_;
 };
 
 }  // namespace worvane

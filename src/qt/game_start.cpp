@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
+// game_start.cpp: setting up the application and opening the board at its level choice.
+#include "qt/game_start.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QStyleFactory>
+#include <filesystem>
+#include <string>
+
+#include "qt/qt_text.h"
+#include "wordlist/fixed_path.h"
+
+namespace worvane {
+
+namespace {
+
+std::filesystem::path ProgramFolder() {
+    const std::string utf8 = ToUtf8(FromQString(QCoreApplication::applicationDirPath()));
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+}  // namespace
+
+void PrepareApplication() {
+    QApplication::setApplicationName(QStringLiteral("Worvane"));
+    // Lets a desktop match the window to the installed desktop file and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("worvane"));
+    // One fixed style, so the board's colours hold on every desktop.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+}
+
+StartedGame::StartedGame() : game_(platform_, FixedLexiconPath(ProgramFolder())), window_(game_) {
+    // Early, so the window manager's answer has come by the time the window shows.
+    window_.AskForFrame();
+    platform_.SetWindow(&window_);
+    game_.Form_Load();
+    window_.Redraw();
+    // The board opens in the middle of the screen it starts on.
+    if (const QScreen* screen = window_.screen()) {
+        const QRect outer(QPoint(0, 0), window_.HeldOuterSize());
+        window_.move(screen->availableGeometry().center() - outer.center());
+    }
+    window_.show();
+}
+
+}  // namespace worvane
