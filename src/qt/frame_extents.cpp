@@ -76,8 +76,7 @@ std::optional<QMargins> FrameExtents::Announced() const {
     xcb_connection_t* connection = Connection();
     if (connection == nullptr || window_ == 0)
         return std::nullopt;
-    const auto cookie =
-        xcb_get_property(connection, 0, window_, extents_, XCB_ATOM_CARDINAL, 0, 4);
+    const auto cookie = xcb_get_property(connection, 0, window_, extents_, XCB_ATOM_CARDINAL, 0, 4);
     xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
     std::optional<QMargins> margins;
     if (reply != nullptr && reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
