@@ -412,6 +412,14 @@ TEST_F(WholeGameTest, IsPlayedThroughTheAccessibilityInterfaceAlone) {
     EXPECT_TRUE(Widget(game_->Label5)->isVisible());
     ExpectBoardDrawn();
 
+    // "Show Responses" clears and ticks as the game says, not only as the box shows.
+    Press(game_->Check1, kToggle);
+    EXPECT_FALSE(game_->Check1.checked);
+    EXPECT_FALSE(Interface(Widget(game_->Check1))->state().checked);
+    Press(game_->Check1);
+    EXPECT_TRUE(game_->Check1.checked);
+    ExpectBoardDrawn();
+
     // The guess goes in through each box's text interface, as a screen reader types it.
     const std::array<const ControlArray*, 3> rows{&game_->Text6, &game_->Text7, &game_->Text8};
     for (std::size_t k = 1; k <= 3; ++k) {
