@@ -74,6 +74,7 @@ std::unique_ptr<QWidget> PlainLevelChoice() {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Worvane"));
     worvane::PrepareApplication();
     EndWhenDrawn ender;
     const bool plain = argc > 1 && std::string_view(argv[1]) == "plain";
@@ -83,7 +84,7 @@ int main(int argc, char* argv[]) {
         plainWindow = PlainLevelChoice();
         plainWindow->installEventFilter(&ender);
     } else {
-        game = std::make_unique<worvane::StartedGame>();
+        game = std::make_unique<worvane::StartedGame>(worvane::ProgramsLexicon());
         game->Window().installEventFilter(&ender);
     }
     return QApplication::exec();

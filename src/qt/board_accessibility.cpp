@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "board/spoken_control.h"
+#include "session/spoken_control.h"
 #include "qt/board_window.h"
 #include "qt/qt_text.h"
 

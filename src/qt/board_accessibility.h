@@ -5,7 +5,7 @@
 
 #include <QAccessibleWidget>
 
-#include "board/control.h"
+#include "controls/control.h"
 
 namespace worvane {
 

@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "board/spoken_control.h"
+#include "session/spoken_control.h"
 #include "qt/twips.h"
 #include "state/worvane.h"
 

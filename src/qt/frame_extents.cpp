@@ -20,6 +20,7 @@ namespace worvane {
 #ifdef WORVANE_X11_FRAME
 namespace {
 
+// Only the xcb platform has a connection: offscreen, for one, has none.
 xcb_connection_t* Connection() {
     auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 != nullptr ? x11->connection() : nullptr;

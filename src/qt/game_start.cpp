@@ -14,24 +14,20 @@
 
 namespace worvane {
 
-namespace {
-
-std::filesystem::path ProgramFolder() {
+std::filesystem::path ProgramsLexicon() {
     const std::string utf8 = ToUtf8(FromQString(QCoreApplication::applicationDirPath()));
-    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+    return FixedLexiconPath(std::u8string(utf8.begin(), utf8.end()));
 }
 
-}  // namespace
-
 void PrepareApplication() {
-    QApplication::setApplicationName(QStringLiteral("Worvane"));
     // Lets a desktop match the window to the installed desktop file and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("worvane"));
     // One fixed style, so the board's colours hold on every desktop.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 }
 
-StartedGame::StartedGame() : game_(platform_, FixedLexiconPath(ProgramFolder())), window_(game_) {
+StartedGame::StartedGame(const std::filesystem::path& lexicon)
+    : game_(platform_, lexicon), window_(game_) {
     // Early, so the window manager's answer has come by the time the window shows.
     window_.AskForFrame();
     platform_.SetWindow(&window_);

@@ -4,21 +4,27 @@
 // board window, opened as the program opens it.
 #pragma once
 
+#include <filesystem>
+
 #include "qt/board_window.h"
 #include "qt/qt_platform.h"
 #include "state/worvane.h"
 
 namespace worvane {
 
-// Names the application for the desktop and gives it the board's one style. Needs the
+// The word list's fixed place, found from the folder that holds the program. Needs the
+// QCoreApplication.
+std::filesystem::path ProgramsLexicon();
+
+// Names the application's desktop file and gives it the board's one style. Needs the
 // QApplication.
 void PrepareApplication();
 
-// The game on the word list beside the program, and its board window, loaded and shown at the
-// level choice in the middle of the screen.
+// The game on the given word list and its board window, loaded and shown at the level choice in
+// the middle of the screen.
 class StartedGame {
   public:
-    StartedGame();
+    explicit StartedGame(const std::filesystem::path& lexicon);
     StartedGame(const StartedGame&) = delete;
     StartedGame& operator=(const StartedGame&) = delete;
 

@@ -3,8 +3,8 @@
 // spoken_control_test.cpp: what a screen reader is told of each control, for every front end.
 #include <gtest/gtest.h>
 
-#include "board/events.h"
-#include "board/spoken_control.h"
+#include "session/events.h"
+#include "session/spoken_control.h"
 #include "fake_platform.h"
 #include "game_view.h"
 #include "state/worvane.h"

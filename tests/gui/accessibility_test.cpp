@@ -125,47 +125,36 @@ INSTANTIATE_TEST_SUITE_P(
                    "Your letter 2: q, held", "",
                    "In your hand: press a yellow box or a lilac box to put it there",
                    States{.focusable = true, .selected = true}, kPressActions},
-        SpokenCase{"LilacBox", true, [](Worvane& g) { g.SwapLetters(4).text = U"e"; },
+        SpokenCase{"LilacBoxWhileALetterIsHeld", true,
+                   [](Worvane& g) {
+                       g.SwapLetters(4).text = U"e";
+                       g.Click(g.Text1(1));
+                   },
                    [](Worvane& g) -> Control& { return g.SwapLetters(4); }, QAccessible::Button,
                    "Swap letter 4: e", "e", "Click a yellow box, then a lilac box to swap.",
                    kPressable, kPressActions},
-        SpokenCase{"UsedLilacBox",
-                   true,
+        SpokenCase{"IdleLilacBox", true, [](Worvane& g) { g.SwapLetters(4).text = U"e"; },
+                   [](Worvane& g) -> Control& { return g.SwapLetters(4); }, QAccessible::Button,
+                   "Swap letter 4: e", "e", "Click a yellow box, then a lilac box to swap.",
+                   States{}, QStringList{kPress}},
+        SpokenCase{"UsedLilacBox", true,
                    [](Worvane& g) {
                        g.SwapLetters(1).text = U"e";
                        g.Click(g.Command16);
                    },
-                   [](Worvane& g) -> Control& { return g.SwapLetters(1); },
-                   QAccessible::Button,
-                   "Swap letter 1: e",
-                   "e",
-                   "Click a yellow box, then a lilac box to swap.",
-                   States{.focusable = true, .disabled = true},
-                   {}},
-        SpokenCase{"EmptyLayOutBox",
-                   true,
-                   Nothing,
-                   [](Worvane& g) -> Control& { return g.Text2(1); },
-                   QAccessible::Button,
-                   "Lay-out letter 1: empty",
-                   "",
-                   "",
-                   States{},
-                   {kPress}},
+                   [](Worvane& g) -> Control& { return g.SwapLetters(1); }, QAccessible::Button,
+                   "Swap letter 1: e", "e", "Click a yellow box, then a lilac box to swap.",
+                   States{.disabled = true}, QStringList{}},
+        SpokenCase{"EmptyLayOutBox", true, Nothing,
+                   [](Worvane& g) -> Control& { return g.Text2(1); }, QAccessible::Button,
+                   "Lay-out letter 1: empty", "", "", States{}, QStringList{kPress}},
         SpokenCase{"HiddenSecretCell", true, Nothing,
                    [](Worvane& g) -> Control& { return g.Word2(3); }, QAccessible::Button,
                    "Secret word 2, letter 3: hidden", "",
                    "Hidden letter: press to buy it for 100 points", kPressable, kPressActions},
-        SpokenCase{"ShownSecretCell",
-                   true,
-                   [](Worvane& g) { g.Word2(1).text = U"f"; },
-                   [](Worvane& g) -> Control& { return g.Word2(1); },
-                   QAccessible::Button,
-                   "Secret word 2, letter 1: f",
-                   "f",
-                   "",
-                   States{},
-                   {kPress}},
+        SpokenCase{"ShownSecretCell", true, [](Worvane& g) { g.Word2(1).text = U"f"; },
+                   [](Worvane& g) -> Control& { return g.Word2(1); }, QAccessible::Button,
+                   "Secret word 2, letter 1: f", "f", "", States{}, QStringList{kPress}},
         SpokenCase{"Button", true, Nothing, [](Worvane& g) -> Control& { return g.Command13; },
                    QAccessible::Button, "Pass", "", "", kPressable, kPressActions},
         SpokenCase{"ArrowButton", true, Nothing, [](Worvane& g) -> Control& { return g.Command4; },
@@ -295,8 +284,8 @@ TEST_F(BoardWindowTest, AClickMovesTheFocusToWhatItClicks) {
 
     ClickOn(game_->Command1);
     ASSERT_TRUE(Widget(game_->Frame4)->isVisible());
-    for (const Control* c : {&game_->SwapLetters(3), &game_->Text1(2), &game_->Command4,
-                             &game_->Check1, &game_->Text6(1), &game_->List1}) {
+    for (const Control* c : {&game_->Text1(2), &game_->Check1, &game_->Text6(1), &game_->List1,
+                             &game_->Text1(5), &game_->Command4, &game_->Command6}) {
         if (c == &game_->List1) {
             game_->List1.items = {U"castle"};
             window_->Redraw();

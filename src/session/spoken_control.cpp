@@ -2,10 +2,10 @@
 // SPDX-FileCopyrightText: The Worvane developers
 // spoken_control.cpp: roles, names with letters, and the held and hidden letters for a screen
 // reader.
-#include "board/spoken_control.h"
+#include "session/spoken_control.h"
 
-#include "board/control_names.h"
-#include "board/events.h"
+#include "controls/control_names.h"
+#include "session/events.h"
 #include "state/worvane.h"
 #include "turns/scoring.h"
 
