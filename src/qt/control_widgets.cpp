@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -319,8 +320,17 @@ QStringList FontFamilies(const std::string& face) {
                             QStringLiteral("Times"), QStringLiteral("serif")};
     const QStringList sans{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
                            QStringLiteral("Arial"), QStringLiteral("sans-serif")};
-    return QStringList{QString::fromStdString(face)} +
-           (FamilyOf(face) == FaceFamily::Sans ? sans : serif);
+    const QStringList wanted = QStringList{QString::fromStdString(face)} +
+                               (FamilyOf(face) == FaceFamily::Sans ? sans : serif);
+    // The first installed face alone: each face that is missing costs a font-matching query at
+    // start-up, which the start-up benchmark shows. Where none is installed, the platform's own
+    // substitution takes the whole list, its generic names included.
+    static const QStringList installed = QFontDatabase::families();
+    for (const QString& family : wanted) {
+        if (installed.contains(family, Qt::CaseInsensitive))
+            return {family};
+    }
+    return wanted;
 }
 
 QWidget* CreateControlWidget(const Control& control, QWidget* parent) {
