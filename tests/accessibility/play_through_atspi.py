@@ -68,7 +68,8 @@ def showing(root):
 
 def describe(node):
     shown = sorted(states(node) - {"visible", "showing", "enabled", "sensitive"})
-    return (f"{node.getRoleName()} | {node.name!r} | value {value(node)!r} | "
+    description = f" ({node.description})" if node.description else ""
+    return (f"{node.getRoleName()} | {node.name!r}{description} | value {value(node)!r} | "
             f"{','.join(shown) or '-'} | {','.join(actions(node)) or '-'}")
 
 
