@@ -14,6 +14,7 @@
 #include <memory>
 #include <string_view>
 
+#include "qt/command_line.h"
 #include "qt/game_start.h"
 
 namespace {

@@ -6,18 +6,8 @@
 #include <QApplication>
 #include <QScreen>
 #include <QStyleFactory>
-#include <filesystem>
-#include <string>
-
-#include "qt/qt_text.h"
-#include "wordlist/fixed_path.h"
 
 namespace worvane {
-
-std::filesystem::path ProgramsLexicon() {
-    const std::string utf8 = ToUtf8(FromQString(QCoreApplication::applicationDirPath()));
-    return FixedLexiconPath(std::u8string(utf8.begin(), utf8.end()));
-}
 
 void PrepareApplication() {
     // Lets a desktop match the window to the installed desktop file and its icon.

@@ -12,10 +12,6 @@
 
 namespace worvane {
 
-// The word list's fixed place, found from the folder that holds the program. Needs the
-// QCoreApplication.
-std::filesystem::path ProgramsLexicon();
-
 // Names the application's desktop file and gives it the board's one style. Needs the
 // QApplication.
 void PrepareApplication();
