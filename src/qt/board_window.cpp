@@ -279,10 +279,13 @@ void BoardWindow::Redraw() {
 void BoardWindow::AskForFrame() {
     if (isVisible() || frameExtents_ != nullptr)
         return;
-    frameExtents_ = std::make_unique<FrameExtents>(*this, [this](QMargins frame) {
-        expectedFrame_ = frame;
-        ApplyWindowSize();
-    });
+    frameExtents_ =
+        std::make_unique<FrameExtents>(*this, [this](QMargins frame) { FrameAnnounced(frame); });
+}
+
+void BoardWindow::FrameAnnounced(QMargins frame) {
+    expectedFrame_ = frame;
+    ApplyWindowSize();
 }
 
 QSize BoardWindow::HeldOuterSize() const {

@@ -9,8 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "session/spoken_control.h"
 #include "qt/twips.h"
+#include "session/spoken_control.h"
 #include "state/worvane.h"
 
 namespace worvane {
@@ -32,6 +32,9 @@ class BoardWindow : public QWidget {
     // for the answer: the window shows with the frame announced by then, none without a window
     // manager, and corrects its size when an answer comes later.
     void AskForFrame();
+    // The window manager has announced the frame it draws round the window, before or after
+    // the window shows: the inside is fitted so the outer size stays held.
+    void FrameAnnounced(QMargins frame);
     // The outer size the resize rule holds, in pixels.
     QSize HeldOuterSize() const;
 

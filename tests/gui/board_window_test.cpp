@@ -27,9 +27,9 @@
 #include <set>
 #include <utility>
 
+#include "board_window_fixture.h"
 #include "controls/board_look.h"
 #include "controls/control_names.h"
-#include "board_window_fixture.h"
 #include "game_view.h"
 #include "qt/board_window.h"
 #include "qt/qt_platform.h"
@@ -118,6 +118,20 @@ TEST_F(BoardWindowTest, TypingInAGuessBoxReachesTheGame) {
     const QString before = yellow->text();
     QTest::keyClicks(yellow, QStringLiteral("z"));
     EXPECT_EQ(game_->Text1(1).text, FromQString(before));
+}
+
+// The frame a window manager announces is taken out of the inside at once, before the window
+// shows as after; once the window knows the frame it has, that one counts.
+TEST_F(BoardWindowTest, AnAnnouncedFrameKeepsTheOuterSizeHeld) {
+    BoardWindow unshown(*game_);
+    const QSize held = unshown.HeldOuterSize();
+    unshown.FrameAnnounced(QMargins(1, 20, 1, 1));
+    EXPECT_EQ(unshown.size(), held - QSize(2, 21));
+    unshown.FrameAnnounced(QMargins(4, 24, 4, 4));
+    EXPECT_EQ(unshown.size(), held - QSize(8, 28));
+    unshown.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&unshown));
+    EXPECT_EQ(unshown.frameGeometry().size(), held);
 }
 
 TEST_F(BoardWindowTest, TheResizeRuleHoldsTheOuterSize) {
