@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "session/spoken_control.h"
 #include "qt/board_window.h"
 #include "qt/qt_text.h"
+#include "session/spoken_control.h"
 
 namespace worvane {
 

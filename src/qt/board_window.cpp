@@ -36,6 +36,8 @@ BoardWindow::BoardWindow(Worvane& game, QWidget* parent) : QWidget(parent), game
     // A fixed-size board: no maximise button; the resize rule holds the size otherwise.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    // First, so the window manager answers while the board is being built.
+    AskForFrame();
     setWindowIcon(QIcon(QStringLiteral(":/worvane/worvane.png")));
     RegisterForAccessibility(*this);
     Build();
@@ -277,8 +279,6 @@ void BoardWindow::Redraw() {
 }
 
 void BoardWindow::AskForFrame() {
-    if (isVisible() || frameExtents_ != nullptr)
-        return;
     frameExtents_ =
         std::make_unique<FrameExtents>(*this, [this](QMargins frame) { FrameAnnounced(frame); });
 }

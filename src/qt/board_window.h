@@ -27,11 +27,6 @@ class BoardWindow : public QWidget {
     // Redraws every control and the window itself from the game's data.
     void Redraw();
 
-    // Asks the window manager for its frame, where the platform can, so the first frame drawn
-    // has the held outer size; call it early, before the window is first shown. Nothing waits
-    // for the answer: the window shows with the frame announced by then, none without a window
-    // manager, and corrects its size when an answer comes later.
-    void AskForFrame();
     // The window manager has announced the frame it draws round the window, before or after
     // the window shows: the inside is fitted so the outer size stays held.
     void FrameAnnounced(QMargins frame);
@@ -54,6 +49,11 @@ class BoardWindow : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    // Asks the window manager for its frame, where the platform can, so the first frame drawn
+    // has the held outer size. Nothing waits for the answer: the window shows with the frame
+    // announced by then, none without a window manager, and corrects its size when an answer
+    // comes later.
+    void AskForFrame();
     void Build();
     void SetTabOrder();
     void Connect(Control& control, QWidget& widget);

@@ -18,8 +18,6 @@ void PrepareApplication() {
 
 StartedGame::StartedGame(const std::filesystem::path& lexicon)
     : game_(platform_, lexicon), window_(game_) {
-    // Early, so the window manager's answer has come by the time the window shows.
-    window_.AskForFrame();
     platform_.SetWindow(&window_);
     game_.Form_Load();
     window_.Redraw();

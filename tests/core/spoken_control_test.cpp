@@ -3,10 +3,10 @@
 // spoken_control_test.cpp: what a screen reader is told of each control, for every front end.
 #include <gtest/gtest.h>
 
-#include "session/events.h"
-#include "session/spoken_control.h"
 #include "fake_platform.h"
 #include "game_view.h"
+#include "session/events.h"
+#include "session/spoken_control.h"
 #include "state/worvane.h"
 #include "word_list_folder.h"
 
