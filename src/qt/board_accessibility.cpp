@@ -148,7 +148,9 @@ void BoardControlInterface::doAction(const QString& actionName) {
         QAccessibleWidget::doAction(actionName);
         return;
     }
-    if (!Pressable())
+    // Only an action the control offers now: a disabled control, or Toggle on a button, does
+    // nothing.
+    if (!actionNames().contains(actionName))
         return;
     // The click runs after the caller has its answer: a handler may open a message box, which
     // waits for the player, and the screen reader must not wait with it.
