@@ -4,22 +4,34 @@
 // stands.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <functional>
+#include <span>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "base/text.h"
+#include "state/word_keys.h"
 
 namespace worvane {
 
 // Reads like an array of N texts, all empty at first, and is written only through Set, which
-// keeps the first entry of every word up to date; whether a word stands among the first entries
-// is then one look-up instead of a walk along the record.
+// keeps the first entry of every word up to date, filed by the word's anagram key: whether a word
+// stands among the first entries is then one look-up and a glance along its few anagrams, and a
+// search of one rack's anagrams needs the look-up only once.
 template <std::size_t N>
 class UsedWords {
   public:
-    UsedWords() { firstAt_.emplace(Text(), 0); }
+    // A word of the record and its first entry.
+    struct First {
+        Text word;
+        std::size_t at = 0;
+    };
+
+    UsedWords() { firsts_[Text()].push_back({Text(), 0}); }
 
     const Text& operator[](std::size_t i) const { return words_[i]; }
     const Text* begin() const { return words_.data(); }
@@ -32,28 +44,53 @@ class UsedWords {
         if (old == word)
             return;
         // The old word's first entry moves on to its next copy, if it has one.
-        if (const auto it = firstAt_.find(old); it->second == i) {
+        std::vector<First>& olds = firsts_.find(AnagramKey(old))->second;
+        if (const auto it = Find(olds, old); it->at == i) {
             std::size_t next = i + 1;
             while (next < N && words_[next] != old) ++next;
             if (next < N)
-                it->second = next;
+                it->at = next;
             else
-                firstAt_.erase(it);
+                olds.erase(it);
         }
-        const auto [it, added] = firstAt_.try_emplace(word, i);
-        if (!added && i < it->second)
-            it->second = i;
+        std::vector<First>& news = firsts_[AnagramKey(word)];
+        if (const auto it = Find(news, word); it == news.end())
+            news.push_back({word, i});
+        else if (i < it->at)
+            it->at = i;
     }
 
-    // Whether word stands in one of the entries 0 to last.
+    // The words of the record whose anagram key is key, each with its first entry.
+    std::span<const First> WithKey(const Text& key) const {
+        const auto it = firsts_.find(key);
+        if (it == firsts_.end())
+            return {};
+        return it->second;
+    }
+
+    // Whether word stands in one of the entries 0 to last. The first form is given the words of
+    // the record with word's anagram key.
+    static bool Within(std::span<const First> anagrams, const Text& word, long long last) {
+        const auto it = Find(anagrams, word);
+        return it != anagrams.end() && static_cast<long long>(it->at) <= last;
+    }
     bool Within(const Text& word, long long last) const {
-        const auto it = firstAt_.find(word);
-        return it != firstAt_.end() && static_cast<long long>(it->second) <= last;
+        return Within(WithKey(AnagramKey(word)), word, last);
     }
 
   private:
+    // Anagrams mostly differ in their first letter: a comparison letter by letter that stops at
+    // the first difference is the quickest. (== on char32_t text orders the two texts in full.)
+    template <typename Firsts>
+    static auto Find(Firsts& firsts, const Text& word) {
+        return std::ranges::find_if(firsts, [&word](const First& f) {
+            return std::ranges::equal(f.word, word, std::equal_to<>());
+        });
+    }
+
     std::array<Text, N> words_{};
-    std::unordered_map<Text, std::size_t> firstAt_;  // every word in the record, at its first entry
+    // Every word in the record at its first entry, by anagram key.
+    std::unordered_map<Text, std::vector<First>> firsts_;
 };
 
 }  // namespace worvane

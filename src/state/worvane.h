@@ -245,6 +245,11 @@ class Worvane {
     void SetRearrangingEnabled(bool enabled);
     void SetSwapPanelEnabled(bool enabled);
     int SearchRange() const;
+    // The search of FindComputerWord in two steps: playing the rack's first unplayed anagram
+    // (true when there is one), and the scratch values a search that finds none leaves. A turn
+    // of trial searches that finds none needs the second step only once, after the last.
+    bool PlayAnagramOfRack();
+    void EndFailedSearch();
     void PlayComputerWord();
     void BuyLetter(std::size_t word, int Index);
     // The question "Play Again" and the way back to the level choice; clearBoard also hides the

@@ -3,6 +3,7 @@
 // computer_turn.cpp: the computer's go: 36 trial exchanges with the swap panel, then a word, a
 // random exchange, or now and then a jumble.
 #include <cmath>
+#include <utility>
 
 #include "state/worvane.h"
 
@@ -22,21 +23,21 @@ void Worvane::Command8_Click() {
 
     for (int i = 1; i <= kRackSize; ++i) {
         SwapLetters(i).enabled = true;
+        Text& mine = MyLetters(i).text;
         for (int j = 1; j <= kRackSize; ++j) {
-            const Text mine = MyLetters(i).text;
-            const Text swap = SwapLetters(j).text;
-            MyLetters(i).text = swap;
-            SwapLetters(j).text = mine;
-            FindComputerWord();
-            if (ComputerFoundWord == kTrue) {
+            Text& swap = SwapLetters(j).text;
+            std::swap(mine, swap);
+            if (PlayAnagramOfRack()) {
                 // The word has been played and the letters dealt anew; nothing to undo.
                 UnlockTheGo();
                 return;
             }
-            MyLetters(i).text = mine;
-            SwapLetters(j).text = swap;
+            std::swap(mine, swap);
         }
     }
+    // Nothing is shown between the trials, so the scratch values need setting only as the last
+    // one leaves them.
+    EndFailedSearch();
 
     const int r = static_cast<int>(std::floor(2 * port_.Random()));
     if (ComputerSwapCount == 3 && r == 1) {

@@ -29,29 +29,41 @@ int Worvane::SearchRange() const {
     return std::clamp(n, 0, std::clamp<int>(CandidateCount, 0, kMaxCandidates));
 }
 
+void Worvane::FindComputerWord() {
+    if (!PlayAnagramOfRack())
+        EndFailedSearch();
+}
+
 // The candidates are searched in list order for the first anagram of the rack that the computer
 // has not played. Only the anagrams need looking at, and of a word listed several times only its
 // first copy: every copy is as used as the first.
-void Worvane::FindComputerWord() {
+bool Worvane::PlayAnagramOfRack() {
     LetterKey.clear();
     for (int i = 1; i <= kRackSize; ++i) LetterKey += MyLetters(i).text;
     SortLetters();
 
     const int n = SearchRange();
     const AnagramIndex& candidates = candidateIndex_;
+    const auto played = UsedWords.WithKey(LetterKey);
     for (const int p : candidates.FirstPositions(LetterKey)) {
         if (p >= n)
             break;
         const Text& w = candidates.Word(static_cast<std::size_t>(p));
-        if (!UsedWords.Within(w, UsedWordCount)) {
+        if (!UsedWords.Within(played, w, UsedWordCount)) {
             WordToCheck = w;
             WordIsUsed = kFalse;
             PlayComputerWord();
-            return;
+            return true;
         }
     }
-    // The scratch values end as a search through the whole range leaves them: holding the last
-    // candidate searched.
+    return false;
+}
+
+// The scratch values end as a search through the whole range leaves them: holding the last
+// candidate searched.
+void Worvane::EndFailedSearch() {
+    const int n = SearchRange();
+    const AnagramIndex& candidates = candidateIndex_;
     if (n > 0 && static_cast<std::size_t>(n) <= candidates.size()) {
         const auto last = static_cast<std::size_t>(n - 1);
         LetterKey = candidates.KeyAt(last);
