@@ -19,6 +19,7 @@
 #include "board/board_look.h"
 #include "board/control_names.h"
 #include "board/events.h"
+#include "board/tab_order.h"
 #include "qt/qt_text.h"
 
 namespace worvane {
@@ -201,36 +202,18 @@ void ApplyButtonColour(QPushButton& button, const Look& look) {
                              .arg(c.name(), c.darker(150).name(), c.darker(120).name()));
 }
 
-// Tab reaches what a click reaches: the controls with a handler, the toolkit's own option
-// buttons, check box and list, and the boxes the player types into.
+// Which controls Tab reaches is the board's; the toolkit adds that a box the player types into
+// and the list also take the focus from a click.
 Qt::FocusPolicy FocusPolicyOf(const Control& control) {
-    switch (control.kind) {
-        case ControlKind::TextBox:
-            if (!control.look.locked)
-                return Qt::StrongFocus;
-            return HasClickHandler(control) ? Qt::TabFocus : Qt::NoFocus;
-        case ControlKind::Button:
-            return HasClickHandler(control) ? Qt::TabFocus : Qt::NoFocus;
-        case ControlKind::OptionButton:
-        case ControlKind::CheckBox:
-            return Qt::TabFocus;
-        case ControlKind::ListBox:
-            return Qt::StrongFocus;
-        case ControlKind::Frame:
-        case ControlKind::Label:
-            return Qt::NoFocus;
-    }
-    return Qt::NoFocus;
+    if (!TakesTab(control))
+        return Qt::NoFocus;
+    const bool typed = control.kind == ControlKind::TextBox && !control.look.locked;
+    return typed || control.kind == ControlKind::ListBox ? Qt::StrongFocus : Qt::TabFocus;
 }
 
-// What Tab reaches as the board stands: not a control whose click the game ignores just now,
-// nor an empty list, which has nothing to show.
+// The toolkit itself passes by hidden and disabled widgets.
 Qt::FocusPolicy FocusPolicyNow(const Control& control) {
-    if (IgnoresClicksNow(control))
-        return Qt::NoFocus;
-    if (control.kind == ControlKind::ListBox && control.items.empty())
-        return Qt::NoFocus;
-    return FocusPolicyOf(control);
+    return IdleNow(control) ? Qt::NoFocus : FocusPolicyOf(control);
 }
 
 QWidget* MakeWidget(const Control& control, QWidget* parent) {
