@@ -17,6 +17,7 @@
 
 namespace {
 
+// clang-format off: JavaScript, which the formatter would break.
 EM_JS(void, worvane_build, (const char* json),
       { Module.page.build(JSON.parse(UTF8ToString(json))); });
 
@@ -26,7 +27,7 @@ EM_JS(void, worvane_draw, (const char* json),
 // The next queued input as "click ID", "type ID TEXT" or "check ID 0|1", or null when none is.
 EM_JS(char*, worvane_take_input, (), {
     const input = Module.page.takeInput();
-    if (input == = null)
+    if (input == null)
         return 0;
     const size = lengthBytesUTF8(input) + 1;
     const text = _malloc(size);
@@ -38,6 +39,7 @@ EM_JS(char*, worvane_take_input, (), {
 EM_JS(int, worvane_focused, (), { return Module.page.focused(); });
 
 EM_JS(void, worvane_focus, (int id), { Module.page.focus(id); });
+// clang-format on
 
 }  // namespace
 
@@ -212,6 +214,15 @@ BoardPage::BoardPage(Worvane& game) : game_(game) {
 }
 
 void BoardPage::Redraw() {
+    worvane_draw(StateJson().c_str());
+}
+
+void BoardPage::SettleFocus() {
+    if (const Control* target = FocusAfterPress(tabOrder_, nullptr, Focused()))
+        worvane_focus(idOf_.at(target));
+}
+
+std::string BoardPage::StateJson() const {
     Json json;
     json.Open('{');
     json.Key("caption").Value(game_.Caption);
@@ -220,6 +231,7 @@ void BoardPage::Redraw() {
     json.Key("controls").Open('[');
     for (const Control* c : byId_) {
         json.Open('{');
+        json.Key("name").Value(c->DisplayName());
         json.Key("text").Value(c->text);
         json.Key("label").Value(AccessibleName(*c));
         json.Key("left").Value(c->left);
@@ -239,7 +251,7 @@ void BoardPage::Redraw() {
     }
     json.Close(']');
     json.Close('}');
-    worvane_draw(json.Str().c_str());
+    return json.Str();
 }
 
 void BoardPage::RunQueuedInput() {

@@ -19,6 +19,10 @@ class BoardPage {
 
     // Hands the page the state of every control and of the window; it redraws from that.
     void Redraw();
+    // The state Redraw hands the page, as JSON.
+    std::string StateJson() const;
+    // Gives the focus to the first control Tab reaches, where no control has it.
+    void SettleFocus();
 
     // Runs the input the page has queued, in order, each click to the end of its handler, and
     // redraws after each.

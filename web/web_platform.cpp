@@ -14,9 +14,10 @@ namespace {
 
 // The page's half of each call is Module.page, which page.js hands to the program.
 
+// clang-format off: JavaScript, which the formatter would break.
 // Resolves with 1 for OK or Yes and 0 for No.
 EM_ASYNC_JS(int, worvane_message_box, (const char* text, int yesNo, const char* title), {
-    return await Module.page.messageBox(UTF8ToString(text), yesNo != = 0, UTF8ToString(title));
+    return await Module.page.messageBox(UTF8ToString(text), yesNo != 0, UTF8ToString(title));
 });
 
 EM_ASYNC_JS(void, worvane_next_frame, (), { await Module.page.nextFrame(); });
@@ -33,6 +34,7 @@ EM_JS(double, worvane_seconds_since_midnight, (), {
     return now.getHours() * 3600 + now.getMinutes() * 60 + now.getSeconds() +
            now.getMilliseconds() / 1000;
 });
+// clang-format on
 
 }  // namespace
 

@@ -48,12 +48,13 @@
       this.state = null;
       this.queue = [];
       this.waiting = null;  // resolves the game's wait for input
-      this.clickTime = null;
+      this.clicked = null;  // the first click since the last redraw
       this.listPath = null;
     }
 
     // Every control once, nested in its frame, in the table's front-to-back order.
     build(data) {
+      performance.mark('worvane-build');
       this.data = data;
       client.textContent = '';
       const tabIndex = new Map(data.tabOrder.map((id, place) => [id, place + 1]));
@@ -153,7 +154,12 @@
     // Input waits in the queue until the game takes it: at once when it waits for input, in the
     // next frame when a handler lets events run, never inside a suspended handler.
     queueInput(input, event) {
-      this.clickTime = event ? event.timeStamp : performance.now();
+      // The redraw that follows a click should come before the next frame is painted.
+      if (this.clicked === null) {
+        const clicked = { at: event ? event.timeStamp : performance.now(), frame: null };
+        this.clicked = clicked;
+        requestAnimationFrame(() => (clicked.frame = performance.now()));
+      }
       this.queue.push(input);
       if (this.waiting) {
         const resolve = this.waiting;
@@ -184,15 +190,16 @@
       windowEl.style.height = px(state.height);
       fit();
       state.controls.forEach((s, id) => this.drawControl(this.data.controls[id], s, this.els[id]));
-      if (stats.firstFrame === null) {
+      if (stats.firstFrame === null && !this.drawn) {
+        performance.mark('worvane-first-draw');
         requestAnimationFrame(() => (stats.firstFrame = performance.now()));
       }
-      if (this.clickTime !== null) {
+      this.drawn = true;
+      if (this.clicked !== null) {
+        const clicked = this.clicked;
         const drawn = performance.now();
-        const clicked = this.clickTime;
-        this.clickTime = null;
-        requestAnimationFrame((frame) =>
-          stats.clicks.push({ toDraw: drawn - clicked, toFrame: frame - clicked }));
+        this.clicked = null;
+        stats.clicks.push({ toDraw: drawn - clicked.at, beforeNextFrame: clicked.frame === null });
       }
     }
 
@@ -331,6 +338,7 @@
   });
 
   function start() {
+    performance.mark('worvane-start');
     ended.hidden = true;
     const page = new GamePage();
     current = page;
@@ -347,6 +355,19 @@
       page.module = module;
     });
   }
+
+  // For tests and the curious: the game's own state, fresh from the game, and whether it waits
+  // for the player with nothing queued.
+  window.worvaneGame = {
+    state: () => {
+      const m = current && current.module;
+      return m ? JSON.parse(m.UTF8ToString(m._worvane_state())) : null;
+    },
+    idle: () => !!current && current.waiting !== null && current.queue.length === 0 &&
+      !dialog.open,
+    // The controls Tab reaches, in the game's order, as names.
+    tabOrder: () => current.data.tabOrder.map((id) => current.data.controls[id].name),
+  };
 
   document.getElementById('again').addEventListener('click', start);
   document.getElementById('choose-list').addEventListener('click', () => listFile.click());
