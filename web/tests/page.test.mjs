@@ -8,7 +8,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import http from 'node:http';
-import { mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { extname, join, resolve } from 'node:path';
 import puppeteer from 'puppeteer-core';
@@ -240,8 +240,6 @@ const okOrYes = (title, text) => (/Play Again/.test(text) ? 'Yes' : 'OK');
 test('whole games with the mouse: every action shows the game\'s own state', async () => {
   const session = await openPage(14, 30);
   const { page } = session;
-  const first = await page.evaluate(() => window.worvaneStats.firstFrame);
-  console.log('# first frame of the level choice: ' + first.toFixed(1) + ' ms after navigation');
   await checkPage(page);
 
   await clickOn(page, 'Option1(6)');
@@ -460,6 +458,49 @@ test('a whole game by keyboard alone', async () => {
   await page.waitForFunction(() => worvaneGame.idle() && document.getElementById('ended').hidden);
   await checkPage(page);
   assert.equal(await focusedName(page), first);
+  assertNoErrors(session);
+  await page.close();
+});
+
+// Shown, not asserted: a wall-clock figure depends on the machine and what else runs on it.
+test('first frame of the level choice after navigation from 127.0.0.1', async () => {
+  const session = await openPage(12, 0);
+  const { page } = session;
+  const times = [await page.evaluate(() => window.worvaneStats.firstFrame)];
+  for (let n = 0; n < 6; n++) {
+    await page.reload();
+    await page.waitForFunction(() => window.worvaneStats.firstFrame !== null && worvaneGame.idle());
+    times.push(await page.evaluate(() => window.worvaneStats.firstFrame));
+  }
+  await checkPage(page);
+  const warm = times.slice(1).sort((a, b) => a - b);
+  console.log('# first frame of the level choice: ' + times[0].toFixed(1) +
+    ' ms after the first navigation; reloaded: median ' + warm[warm.length >> 1].toFixed(1) +
+    ' ms, ' + warm[0].toFixed(1) + ' to ' + warm[warm.length - 1].toFixed(1) + ' ms');
+  assertNoErrors(session);
+  await page.close();
+});
+
+test('a word list of the player\'s own, chosen from their disk, is the one the game reads', async () => {
+  const session = await openPage(16, 45);
+  const { page } = session;
+  // Windows-1252, as a list saved on Windows often is: "façade" with ç as one byte.
+  const file = join(scratch, 'my-words.txt');
+  writeFileSync(file, Buffer.from('planet\r\ngarden\r\nfa\xe7ade\r\n', 'latin1'));
+  const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#choose-list')]);
+  await chooser.accept([file]);
+  await page.waitForFunction(() => /my-words/.test(document.getElementById('list-name').textContent));
+
+  await clickOn(page, 'Option1(2)');
+  await clickOn(page, 'Command1', okOrYes);
+  const s = await state(page);
+  const dealt = [...row(s, 'Text1'), ...row(s, 'MyLetters'), ...row(s, 'SwapLetters')];
+  assert.equal(key(dealt.join('')), key('planetgardenfaçade'));
+  const gaveIn = await clickOn(page, 'Command10', (title, text) =>
+    /Resign|Play Again/.test(text) ? (/Resign/.test(text) ? 'Yes' : 'No') : 'OK');
+  const shown = gaveIn.find((b) => b.text.startsWith('The Words Were: '));
+  assert.deepEqual(shown.text.slice('The Words Were: '.length).split(' : ').sort(),
+    ['façade', 'garden', 'planet']);
   assertNoErrors(session);
   await page.close();
 });
