@@ -349,6 +349,12 @@
         bundled.then(() => module.removeRunDependency('word list'),
           (e) => { stats.errors.push('word list: ' + e); module.removeRunDependency('word list'); });
       }],
+      // The module the page began compiling as it loaded, once for every game.
+      instantiateWasm: (imports, done) => {
+        window.worvaneCompiled.then((compiled) => WebAssembly.instantiate(compiled, imports))
+          .then((instance) => done(instance), (e) => stats.errors.push('instantiate: ' + e));
+        return {};
+      },
       onAbort: (what) => stats.errors.push('abort: ' + what),
       printErr: (text) => stats.errors.push(text),
     }).then((module) => {

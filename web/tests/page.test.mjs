@@ -273,6 +273,20 @@ test('whole games with the mouse: every action shows the game\'s own state', asy
 
   await page.screenshot({ path: screenshot });
 
+  // A click while a handler waits in a message box waits in the queue, and runs once the handler
+  // has ended: here "Give In" asks, the lilac letters are rotated meanwhile, and No ends it.
+  const rotate = nameOfCaption(s, 'Rotate Swap Letters');
+  const waiting = row(await state(page), 'SwapLetters');
+  await page.click('[data-name="Command10"]');
+  await page.waitForFunction(() => document.getElementById('message').open);
+  await page.$eval('[data-name="' + rotate + '"]', (el) => el.dispatchEvent(
+    new MouseEvent('click', { bubbles: true })));
+  assert.deepEqual(row(await state(page), 'SwapLetters'), waiting, 'not run inside the handler');
+  const asked = await settle(page, () => 'No');
+  assert.deepEqual(asked.map((b) => b.title), ['Do I win?']);
+  await checkPage(page);
+  assert.notDeepEqual(row(await state(page), 'SwapLetters'), waiting, 'run after it');
+
   // Buying a letter with too few points is refused.
   const refused = await clickOn(page, 'Word1(2)');
   assert.deepEqual(refused.map((b) => b.text), ["You can't buy letters"]);
