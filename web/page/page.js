@@ -178,8 +178,12 @@
     }
 
     // One frame: painted, with the input it brings queued, before the game goes on.
+    // A page in a hidden tab paints no frames; a timer then stands in, so the game goes on.
     nextFrame() {
-      return new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+      return new Promise((resolve) => {
+        requestAnimationFrame(() => setTimeout(resolve, 0));
+        setTimeout(resolve, 250);
+      });
     }
 
     draw(state) {
@@ -298,6 +302,8 @@
     }
 
     ended() {
+      // The ended game's board takes no more input; the page offers a new one.
+      windowEl.inert = true;
       ended.hidden = false;
       document.getElementById('again').focus();
     }
@@ -340,6 +346,7 @@
   function start() {
     performance.mark('worvane-start');
     ended.hidden = true;
+    windowEl.inert = false;
     const page = new GamePage();
     current = page;
     createWorvane({

@@ -80,14 +80,16 @@ async function openPage(hours, minutes) {
       static now() { return held; }
     };
   }, hours, minutes);
-  const navigated = Date.now();
   await page.goto(origin);
   await page.waitForFunction(() => window.worvaneStats.firstFrame !== null && worvaneGame.idle());
-  return { page, errors, navigated };
+  return { page, errors };
 }
 
-function assertNoErrors(session) {
-  assert.deepEqual(session.errors, []);
+// Errors the browser reported, and those the page itself caught (the program's error output
+// and aborts among them).
+async function assertNoErrors(session) {
+  const caught = await session.page.evaluate(() => window.worvaneStats.errors);
+  assert.deepEqual([...session.errors, ...caught], []);
 }
 
 // Every control as the page shows it, held against the game's state fetched fresh from the game.
@@ -171,10 +173,13 @@ async function settle(page, answer = () => 'OK', { keyboard = false } = {}) {
     if (box === null) return seen;
     await checkPage(page);
     seen.push(box);
+    // "Escape" closes the box with the key instead of a button.
     const choice = answer(box.title, box.text);
     const index = box.buttons.indexOf(choice);
-    assert.ok(index >= 0, box.text + ': no button ' + choice);
-    if (keyboard) {
+    assert.ok(index >= 0 || choice === 'Escape', box.text + ': no button ' + choice);
+    if (choice === 'Escape') {
+      await page.keyboard.press('Escape');
+    } else if (keyboard) {
       assert.equal(box.focused, box.buttons[0], 'the box has the focus');
       for (let i = 0; i < index; i++) await page.keyboard.press('Tab');
       await page.keyboard.press('Enter');
@@ -381,7 +386,7 @@ test('whole games with the mouse: every action shows the game\'s own state', asy
   console.log('# click to board redrawn: median ' + toDraw[toDraw.length >> 1].toFixed(1) +
     ' ms, slowest ' + toDraw[toDraw.length - 1].toFixed(1) + ' ms over ' + clicks.length +
     ' clicks; ' + late + ' redrawn only after the next frame');
-  assertNoErrors(session);
+  await assertNoErrors(session);
   await page.close();
 });
 
@@ -462,17 +467,26 @@ test('a whole game by keyboard alone', async () => {
   await press('Command13', 'Enter');
   assert.equal(control(await state(page), 'Label5').visible, true);
 
+  // Escape says No to a question: the game goes on as it was.
+  const kept = await state(page);
+  const escaped = await press('Command10', 'Enter', () => 'Escape');
+  assert.deepEqual(escaped.map((b) => b.title), ['Do I win?']);
+  assert.deepEqual(row(await state(page), 'Text1'), row(kept, 'Text1'));
+  assert.equal(control(await state(page), 'Frame2').visible, true);
+
   // Giving in, answered by keyboard: Yes, OK, then No to "Play Again?", which ends the game.
   const seen = await press('Command10', 'Enter', (title, text) =>
     /Resign/.test(text) ? 'Yes' : /Play Again/.test(text) ? 'No' : 'OK');
   assert.ok(seen.some((b) => b.text.startsWith('The Words Were: ')));
   assert.equal(await page.evaluate(() => document.getElementById('ended').hidden), false);
   assert.equal(await page.evaluate(() => document.activeElement.id), 'again');
+  assert.equal(await page.evaluate(() => document.getElementById('window').inert), true,
+    'the ended board takes no input');
   await page.keyboard.press('Enter');
   await page.waitForFunction(() => worvaneGame.idle() && document.getElementById('ended').hidden);
   await checkPage(page);
   assert.equal(await focusedName(page), first);
-  assertNoErrors(session);
+  await assertNoErrors(session);
   await page.close();
 });
 
@@ -491,7 +505,7 @@ test('first frame of the level choice after navigation from 127.0.0.1', async ()
   console.log('# first frame of the level choice: ' + times[0].toFixed(1) +
     ' ms after the first navigation; reloaded: median ' + warm[warm.length >> 1].toFixed(1) +
     ' ms, ' + warm[0].toFixed(1) + ' to ' + warm[warm.length - 1].toFixed(1) + ' ms');
-  assertNoErrors(session);
+  await assertNoErrors(session);
   await page.close();
 });
 
@@ -515,6 +529,6 @@ test('a word list of the player\'s own, chosen from their disk, is the one the g
   const shown = gaveIn.find((b) => b.text.startsWith('The Words Were: '));
   assert.deepEqual(shown.text.slice('The Words Were: '.length).split(' : ').sort(),
     ['façade', 'garden', 'planet']);
-  assertNoErrors(session);
+  await assertNoErrors(session);
   await page.close();
 });
