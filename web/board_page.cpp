@@ -158,7 +158,9 @@ void WriteFont(Json& json, const Font& font) {
     json.Key("points").Value(font.points);
     json.Key("bold").Value(font.bold);
     json.Key("heavy").Value(IsHeavy(font.face));
-    json.Key("sans").Value(FamilyOf(font.face) == FaceFamily::Sans);
+    json.Key("families").Open('[');
+    for (const std::string& family : FaceAndFallbacks(font.face)) json.Value(family);
+    json.Close(']');
     json.Close('}');
 }
 

@@ -297,12 +297,10 @@ void ShowItems(const Control& control, QListWidget& list) {
 }  // namespace
 
 QStringList FontFamilies(const std::string& face) {
-    const QStringList serif{QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif"),
-                            QStringLiteral("Times"), QStringLiteral("serif")};
-    const QStringList sans{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
-                           QStringLiteral("Arial"), QStringLiteral("sans-serif")};
-    return QStringList{QString::fromStdString(face)} +
-           (FamilyOf(face) == FaceFamily::Sans ? sans : serif);
+    QStringList families;
+    for (const std::string& family : FaceAndFallbacks(face))
+        families.append(QString::fromStdString(family));
+    return families;
 }
 
 QWidget* CreateControlWidget(const Control& control, QWidget* parent) {

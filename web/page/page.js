@@ -6,8 +6,6 @@
 
 (function () {
   const kPixelsPerTwip = 96 / 1440;  // the board's design is at 96 dots to the inch
-  const kSerif = '"Liberation Serif", "DejaVu Serif", Times, serif';
-  const kSans = '"Liberation Sans", "DejaVu Sans", Arial, sans-serif';
 
   const client = document.getElementById('client');
   const windowEl = document.getElementById('window');
@@ -31,10 +29,11 @@
     return twips * kPixelsPerTwip + 'px';
   }
 
+  // The game's faces to try, in order; the last is a generic kind, which CSS takes unquoted.
   function fontOf(font) {
-    const fallback = font.sans ? kSans : kSerif;
+    const last = font.families.length - 1;
     return {
-      family: '"' + font.face + '", ' + fallback,
+      family: font.families.map((f, i) => (i === last ? f : '"' + f + '"')).join(', '),
       size: font.points + 'pt',
       weight: font.heavy ? '900' : font.bold ? '700' : '400',
     };
