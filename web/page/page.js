@@ -91,6 +91,8 @@
           el.appendChild(document.createElement('legend'));
           el.appendChild(Object.assign(document.createElement('div'), { className: 'outline' }));
           if (!c.background) el.style.backgroundColor = 'inherit';
+          // A caption in the plain colour greys with its frame; a coloured one keeps its colour.
+          if (!c.foreground) el.classList.add('plain');
           return el;
         case 'textbox':
           if (c.locked && c.handler) {

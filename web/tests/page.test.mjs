@@ -307,6 +307,12 @@ test('whole games with the mouse: every action shows the game\'s own state', asy
   const wrong = await clickOn(page, 'Command7');
   assert.deepEqual(wrong.map((b) => b.text), ['Sorry, but one or more of your words is wrong']);
 
+  // "Show Responses" clears and ticks again, as the game holds it.
+  await clickOn(page, 'Check1');
+  assert.equal(control(await state(page), 'Check1').checked, false);
+  await clickOn(page, 'Check1');
+  assert.equal(control(await state(page), 'Check1').checked, true);
+
   // Pass: the computer takes its go and the go comes back.
   await clickOn(page, 'Command13');
   assert.equal(control(await state(page), 'Label5').visible, true);
