@@ -515,6 +515,31 @@ test('first frame of the level choice after navigation from 127.0.0.1', async ()
   await page.close();
 });
 
+test('the board keeps its proportions and fills the browser window', async () => {
+  const session = await openPage(8, 20);
+  const { page } = session;
+  for (const [width, height] of [[480, 800], [1600, 700], [900, 700]]) {
+    await page.setViewport({ width, height });
+    await page.waitForFunction((w) => document.documentElement.clientWidth === w, {}, width);
+    await new Promise((settled) => setTimeout(settled, 100));
+    const fit = await page.evaluate(() => {
+      const s = worvaneGame.state();
+      const board = document.getElementById('window').getBoundingClientRect();
+      const stage = document.getElementById('stage').getBoundingClientRect();
+      return { ratio: board.width / board.height, wanted: s.width / s.height,
+        inside: board.left >= stage.left - 0.5 && board.right <= stage.right + 0.5 &&
+          board.top >= stage.top - 0.5 && board.bottom <= stage.bottom + 0.5,
+        fills: Math.max(board.width / stage.width, board.height / stage.height) };
+    });
+    assert.ok(Math.abs(fit.ratio - fit.wanted) < 0.01, JSON.stringify(fit));
+    assert.ok(fit.inside, JSON.stringify(fit));
+    assert.ok(fit.fills > 0.99, JSON.stringify(fit));
+  }
+  await checkPage(page);
+  await assertNoErrors(session);
+  await page.close();
+});
+
 test('a word list of the player\'s own, chosen from their disk, is the one the game reads', async () => {
   const session = await openPage(16, 45);
   const { page } = session;
