@@ -10,10 +10,10 @@
 #include <string>
 #include <unordered_map>
 
-#include "board/board_look.h"
-#include "board/control_names.h"
-#include "board/events.h"
-#include "board/tab_order.h"
+#include "controls/board_look.h"
+#include "controls/control_names.h"
+#include "session/events.h"
+#include "session/tab_order.h"
 
 namespace {
 
@@ -220,7 +220,7 @@ void BoardPage::Redraw() {
 }
 
 void BoardPage::SettleFocus() {
-    if (const Control* target = FocusAfterPress(tabOrder_, nullptr, Focused()))
+    if (const Control* target = FocusAfterPress(game_, tabOrder_, nullptr, Focused()))
         worvane_focus(idOf_.at(target));
 }
 
@@ -243,7 +243,7 @@ std::string BoardPage::StateJson() const {
         json.Key("visible").Value(c->visible);
         json.Key("enabled").Value(c->enabled);
         json.Key("checked").Value(c->checked);
-        json.Key("idle").Value(IdleNow(*c));
+        json.Key("idle").Value(IdleNow(game_, *c));
         if (c->kind == ControlKind::ListBox) {
             json.Key("items").Open('[');
             for (const Text& item : c->items) json.Value(item);
@@ -294,7 +294,7 @@ void BoardPage::Dispatch(const std::string& input) {
         return;
     }
     Redraw();
-    if (const Control* target = FocusAfterPress(tabOrder_, before, Focused()))
+    if (const Control* target = FocusAfterPress(game_, tabOrder_, before, Focused()))
         worvane_focus(idOf_.at(target));
 }
 

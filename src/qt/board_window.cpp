@@ -12,10 +12,10 @@
 #include <QScreen>
 #include <vector>
 
-#include "board/tab_order.h"
 #include "qt/control_widgets.h"
 #include "qt/frame_extents.h"
 #include "qt/qt_text.h"
+#include "session/tab_order.h"
 
 namespace worvane {
 
@@ -62,7 +62,7 @@ const Control* BoardWindow::FocusedControl() const {
 }
 
 void BoardWindow::SettleFocus(const Control* before) {
-    const Control* target = FocusAfterPress(tabOrder_, before, FocusedControl());
+    const Control* target = FocusAfterPress(game_, tabOrder_, before, FocusedControl());
     if (target != nullptr && focusWidget() != widgets_.at(target))
         widgets_.at(target)->setFocus(Qt::OtherFocusReason);
 }
@@ -144,7 +144,7 @@ TwipScale BoardWindow::Scale() const {
 void BoardWindow::Redraw() {
     const TwipScale scale = Scale();
     for (const Control& control : game_.board().Controls()) {
-        ShowControl(control, *widgets_.at(&control), scale);
+        ShowControl(control, *widgets_.at(&control), scale, IdleNow(game_, control));
     }
     const QString caption = ToQString(game_.Caption);
     if (windowTitle() != caption)

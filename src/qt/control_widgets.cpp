@@ -16,11 +16,11 @@
 #include <QStyleOption>
 #include <algorithm>
 
-#include "board/board_look.h"
-#include "board/control_names.h"
-#include "board/events.h"
-#include "board/tab_order.h"
+#include "controls/board_look.h"
+#include "controls/control_names.h"
 #include "qt/qt_text.h"
+#include "session/events.h"
+#include "session/tab_order.h"
 
 namespace worvane {
 
@@ -211,9 +211,9 @@ Qt::FocusPolicy FocusPolicyOf(const Control& control) {
     return typed || control.kind == ControlKind::ListBox ? Qt::StrongFocus : Qt::TabFocus;
 }
 
-// The toolkit itself passes by hidden and disabled widgets.
-Qt::FocusPolicy FocusPolicyNow(const Control& control) {
-    return IdleNow(control) ? Qt::NoFocus : FocusPolicyOf(control);
+// What Tab reaches as the board stands; the toolkit itself passes by hidden and disabled widgets.
+Qt::FocusPolicy FocusPolicyNow(const Control& control, bool idle) {
+    return idle ? Qt::NoFocus : FocusPolicyOf(control);
 }
 
 QWidget* MakeWidget(const Control& control, QWidget* parent) {
@@ -328,7 +328,7 @@ bool PressesOnKey(const Control& control) {
     }
 }
 
-void ShowControl(const Control& control, QWidget& widget, const TwipScale& scale) {
+void ShowControl(const Control& control, QWidget& widget, const TwipScale& scale, bool idle) {
     ShowText(control, widget);
     if (auto* list = qobject_cast<QListWidget*>(&widget))
         ShowItems(control, *list);
@@ -341,7 +341,8 @@ void ShowControl(const Control& control, QWidget& widget, const TwipScale& scale
         widget.setGeometry(place);
     if (widget.testAttribute(Qt::WA_Disabled) == control.enabled)
         widget.setEnabled(control.enabled);
-    if (const Qt::FocusPolicy policy = FocusPolicyNow(control); widget.focusPolicy() != policy)
+    if (const Qt::FocusPolicy policy = FocusPolicyNow(control, idle);
+        widget.focusPolicy() != policy)
         widget.setFocusPolicy(policy);
     if (widget.isHidden() == control.visible)
         widget.setVisible(control.visible);

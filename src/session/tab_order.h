@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "board/board.h"
+#include "state/worvane.h"
 
 namespace worvane {
 
@@ -15,11 +15,11 @@ bool TakesTab(const Control& control);
 
 // A control Tab passes by as the board stands: one whose click the game ignores just now, or an
 // empty list, which has nothing to show.
-bool IdleNow(const Control& control);
+bool IdleNow(const Worvane& game, const Control& control);
 
 // What Tab reaches as the board stands: a control it reaches at all, not idle, while neither it
 // nor a frame around it is hidden or disabled.
-bool TakesTabNow(const Control& control);
+bool TakesTabNow(const Worvane& game, const Control& control);
 
 // The controls Tab reaches, in its order: the board's frames as they read, the left column
 // first and each column top to bottom; within a frame the board's table, which runs row by
@@ -30,7 +30,7 @@ std::vector<const Control*> TabOrder(const Board& board);
 // it now. A control that can still be pressed keeps it; one the press disabled, hid or made idle
 // hands it to the first control Tab reaches now in the nearest frame around it that has one, or
 // else on the whole board. nullptr: the focus stays where it is.
-const Control* FocusAfterPress(const std::vector<const Control*>& order, const Control* pressed,
-                               const Control* focused);
+const Control* FocusAfterPress(const Worvane& game, const std::vector<const Control*>& order,
+                               const Control* pressed, const Control* focused);
 
 }  // namespace worvane

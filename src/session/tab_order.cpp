@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Worvane developers
 // tab_order.cpp: the keyboard's way round the board, shared by every front end.
-#include "board/tab_order.h"
+#include "session/tab_order.h"
 
 #include <algorithm>
 #include <tuple>
 #include <unordered_map>
 
-#include "board/events.h"
+#include "session/events.h"
 
 namespace worvane {
 
@@ -28,13 +28,13 @@ bool TakesTab(const Control& control) {
     return false;
 }
 
-bool IdleNow(const Control& control) {
-    return IgnoresClicksNow(control) ||
+bool IdleNow(const Worvane& game, const Control& control) {
+    return game.IgnoresClickNow(control) ||
            (control.kind == ControlKind::ListBox && control.items.empty());
 }
 
-bool TakesTabNow(const Control& control) {
-    return TakesTab(control) && Board::Reachable(control) && !IdleNow(control);
+bool TakesTabNow(const Worvane& game, const Control& control) {
+    return TakesTab(control) && Board::Reachable(control) && !IdleNow(game, control);
 }
 
 std::vector<const Control*> TabOrder(const Board& board) {
@@ -68,11 +68,11 @@ std::vector<const Control*> TabOrder(const Board& board) {
     return order;
 }
 
-const Control* FocusAfterPress(const std::vector<const Control*>& order, const Control* pressed,
-                               const Control* focused) {
-    if (pressed != nullptr && TakesTabNow(*pressed))
+const Control* FocusAfterPress(const Worvane& game, const std::vector<const Control*>& order,
+                               const Control* pressed, const Control* focused) {
+    if (pressed != nullptr && TakesTabNow(game, *pressed))
         return pressed;
-    if (pressed == nullptr && focused != nullptr && TakesTabNow(*focused))
+    if (pressed == nullptr && focused != nullptr && TakesTabNow(game, *focused))
         return nullptr;
     for (const Control* frame = pressed != nullptr ? pressed->container : nullptr;;
          frame = frame->container) {
@@ -80,7 +80,7 @@ const Control* FocusAfterPress(const std::vector<const Control*>& order, const C
             bool inside = frame == nullptr;
             for (const Control* up = c->container; !inside && up != nullptr; up = up->container)
                 inside = up == frame;
-            if (inside && TakesTabNow(*c))
+            if (inside && TakesTabNow(game, *c))
                 return c;
         }
         if (frame == nullptr)

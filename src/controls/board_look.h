@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board/control.h"
+#include "controls/control.h"
 
 namespace worvane {
 
