@@ -157,7 +157,9 @@
     queueInput(input, event) {
       // The redraw that follows a click should come before the next frame is painted.
       if (this.clicked === null) {
-        const clicked = { at: event ? event.timeStamp : performance.now(), frame: null };
+        // A click that finds a handler running waits for it; its time says nothing of the redraw.
+        const clicked = { input, at: event ? event.timeStamp : performance.now(), frame: null,
+          waited: this.waiting === null };
         this.clicked = clicked;
         requestAnimationFrame(() => (clicked.frame = performance.now()));
       }
@@ -204,7 +206,8 @@
         const clicked = this.clicked;
         const drawn = performance.now();
         this.clicked = null;
-        stats.clicks.push({ toDraw: drawn - clicked.at, beforeNextFrame: clicked.frame === null });
+        stats.clicks.push({ input: clicked.input, toDraw: drawn - clicked.at,
+          beforeNextFrame: clicked.frame === null, waited: clicked.waited });
       }
     }
 

@@ -386,12 +386,19 @@ test('whole games with the mouse: every action shows the game\'s own state', asy
   await checkPage(page);
   assert.equal(control(await state(page), 'Frame1').visible, true);
 
-  const clicks = await page.evaluate(() => window.worvaneStats.clicks);
+  // Each input named by its control ("click Command3").
+  const clicks = await page.evaluate(() => {
+    const names = worvaneGame.state().controls.map((c) => c.name);
+    return window.worvaneStats.clicks.filter((c) => !c.waited).map((c) => ({ ...c,
+      input: c.input.replace(/^(\w+) (\d+).*/, (all, verb, id) => verb + ' ' + names[id]) }));
+  });
   const toDraw = clicks.map((c) => c.toDraw).sort((a, b) => a - b);
-  const late = clicks.filter((c) => !c.beforeNextFrame).length;
+  const late = clicks.filter((c) => !c.beforeNextFrame);
+  const slowest = clicks.reduce((a, b) => (b.toDraw > a.toDraw ? b : a));
   console.log('# click to board redrawn: median ' + toDraw[toDraw.length >> 1].toFixed(1) +
-    ' ms, slowest ' + toDraw[toDraw.length - 1].toFixed(1) + ' ms over ' + clicks.length +
-    ' clicks; ' + late + ' redrawn only after the next frame');
+    ' ms, slowest ' + slowest.toDraw.toFixed(1) + ' ms (' + slowest.input + ') over ' +
+    clicks.length + ' clicks on a game waiting for one; ' + late.length + ' redrawn only after the next frame' +
+    late.map((c) => ' (' + c.input + ', ' + c.toDraw.toFixed(1) + ' ms)').join(''));
   await assertNoErrors(session);
   await page.close();
 });
