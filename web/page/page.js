@@ -123,6 +123,18 @@
           el = document.createElement('div');
           el.classList.add('listbox');
           el.setAttribute('role', 'listbox');
+          // The arrow keys move through the entries, as in the window's list.
+          el.addEventListener('keydown', (e) => {
+            const rows = el.children.length;
+            const now = Number(el.dataset.current ?? -1);
+            const next = { ArrowDown: now + 1, ArrowUp: now - 1, Home: 0, End: rows - 1 }[e.key];
+            if (next === undefined || rows === 0) return;
+            e.preventDefault();
+            this.showCurrent(el, Math.max(0, Math.min(rows - 1, next)));
+          });
+          el.addEventListener('focus', () => {
+            if (el.children.length && el.dataset.current === undefined) this.showCurrent(el, 0);
+          });
           return el;
         default:
           el = document.createElement('div');
@@ -240,6 +252,8 @@
           if (el.childElementCount !== s.items.length ||
               s.items.some((item, i) => el.children[i].textContent !== item)) {
             el.textContent = '';
+            delete el.dataset.current;
+            el.removeAttribute('aria-activedescendant');
             for (const item of s.items) {
               const row = document.createElement('div');
               row.setAttribute('role', 'option');
@@ -264,6 +278,16 @@
       }
       // The keyboard passes by what a click would do nothing on just now.
       if (el.dataset.tab) el.tabIndex = s.idle ? -1 : Number(el.dataset.tab);
+    }
+
+    showCurrent(list, index) {
+      [...list.children].forEach((row, i) => {
+        row.id = list.dataset.name + '-' + i;
+        row.setAttribute('aria-selected', i === index ? 'true' : 'false');
+      });
+      list.dataset.current = String(index);
+      list.setAttribute('aria-activedescendant', list.children[index].id);
+      list.children[index].scrollIntoView({ block: 'nearest' });
     }
 
     focused() {

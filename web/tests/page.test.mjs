@@ -357,6 +357,19 @@ test('whole games with the mouse: every action shows the game\'s own state', asy
   }
   assert.ok(submitted >= 2 && score(await state(page)) >= 100, 'two words submitted');
 
+  // The used words' list is read with the arrow keys, as the window's is.
+  await page.click('[data-name="List1"]');
+  await page.keyboard.press('End');
+  const items = control(await state(page), 'List1').items;
+  const current = await page.evaluate(() => {
+    const list = document.querySelector('[data-name="List1"]');
+    const row = document.getElementById(list.getAttribute('aria-activedescendant'));
+    return { focused: document.activeElement === list, text: row.textContent,
+      selected: row.getAttribute('aria-selected') };
+  });
+  assert.deepEqual(current, { focused: true, text: items[items.length - 1], selected: 'true' });
+  await checkPage(page);
+
   // Buying a letter: it shows in its cell and in the guess row, for 100 points.
   s = await state(page);
   const points = score(s);
