@@ -373,6 +373,7 @@
 
   function start() {
     performance.mark('worvane-start');
+    document.getElementById('ended-text').textContent = 'The game has ended.';
     ended.hidden = true;
     windowEl.inert = false;
     const page = new GamePage();
@@ -390,7 +391,12 @@
           .then((instance) => done(instance), (e) => stats.errors.push('instantiate: ' + e));
         return {};
       },
-      onAbort: (what) => stats.errors.push('abort: ' + what),
+      // A fault that stops the program ends the game in the page, as the end of the program does.
+      onAbort: (what) => {
+        stats.errors.push('abort: ' + what);
+        document.getElementById('ended-text').textContent = 'The game stopped on a fault.';
+        page.ended();
+      },
       printErr: (text) => stats.errors.push(text),
     }).then((module) => {
       page.module = module;
