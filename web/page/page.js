@@ -17,7 +17,7 @@
   const listFile = document.getElementById('list-file');
 
   // What the page shows a test: the timings it measured and every page error.
-  const stats = (window.worvaneStats = { firstFrame: null, clicks: [], errors: [] });
+  const stats = (window.worvaneStats = { firstFrame: null, clicks: [], errors: [], boxes: 0 });
   window.addEventListener('error', (e) => stats.errors.push(String(e.message)));
   window.addEventListener('unhandledrejection', (e) => stats.errors.push(String(e.reason)));
 
@@ -300,6 +300,7 @@
 
     // A message box: the page's own modal dialog, answered by a click or the keyboard.
     messageBox(text, yesNo, title) {
+      stats.boxes++;
       const focusBefore = document.activeElement;
       document.getElementById('message-title').textContent = title;
       document.getElementById('message-text').textContent = text;

@@ -161,18 +161,23 @@ async function settle(page, answer = () => 'OK', { keyboard = false } = {}) {
   for (let n = 0; n < 400; n++) {
     await page.waitForFunction(() => worvaneGame.idle() ||
       document.getElementById('message').open || !document.getElementById('ended').hidden,
-    { polling: 'raf', timeout: 30000 });
+    { polling: 'raf', timeout: 30000 }).catch(async (e) => {
+      const why = await page.evaluate(() => JSON.stringify({ errors: window.worvaneStats.errors,
+        text: document.getElementById('message-text').textContent }));
+      throw new Error(e.message + ': ' + why);
+    });
     const box = await page.evaluate(() => {
       const d = document.getElementById('message');
       if (!d.open) return null;
-      return { title: document.getElementById('message-title').textContent,
+      return { count: window.worvaneStats.boxes,
+        title: document.getElementById('message-title').textContent,
         text: document.getElementById('message-text').textContent,
         buttons: [...d.querySelectorAll('button')].map((b) => b.textContent),
         focused: document.activeElement && document.activeElement.textContent };
     });
     if (box === null) return seen;
     await checkPage(page);
-    seen.push(box);
+    seen.push({ title: box.title, text: box.text, buttons: box.buttons });
     // "Escape" closes the box with the key instead of a button.
     const choice = answer(box.title, box.text);
     const index = box.buttons.indexOf(choice);
@@ -186,8 +191,9 @@ async function settle(page, answer = () => 'OK', { keyboard = false } = {}) {
     } else {
       await page.click('#message-buttons button:nth-child(' + (index + 1) + ')');
     }
-    await page.waitForFunction((t) => !document.getElementById('message').open ||
-      document.getElementById('message-text').textContent !== t, {}, box.text);
+    // Closed, or the next box is up (which may say the same).
+    await page.waitForFunction((n) => !document.getElementById('message').open ||
+      window.worvaneStats.boxes !== n, {}, box.count);
   }
   assert.fail('the game never came back to the player');
 }
@@ -580,6 +586,50 @@ test('a word list of the player\'s own, chosen from their disk, is the one the g
   const shown = gaveIn.find((b) => b.text.startsWith('The Words Were: '));
   assert.deepEqual(shown.text.slice('The Words Were: '.length).split(' : ').sort(),
     ['façade', 'garden', 'planet']);
+  await assertNoErrors(session);
+  await page.close();
+});
+
+// Random play through the page: clicks on whatever can be clicked, some of them while a handler
+// waits, typing into the guess rows, every message box answered at random. The page must show
+// the game's state after each step and never fail.
+test('random play through the page', async () => {
+  const session = await openPage(21, 10);
+  const { page } = session;
+  let seed = 20261218;
+  const random = () => ((seed = (seed * 1103515245 + 12345) % 2147483648) / 2147483648);
+  const answer = (title, text) => (random() < 0.5 ? 'Yes' : 'No');
+  const pick = (list) => list[Math.floor(random() * list.length)];
+  let games = 0;
+  for (let step = 0; step < 300; step++) {
+    if (!(await page.evaluate(() => document.getElementById('ended').hidden))) {
+      games++;
+      await page.click('#again');
+      await page.waitForFunction(() => worvaneGame.idle() && document.getElementById('ended').hidden);
+      continue;
+    }
+    const names = await page.evaluate(() => [...document.querySelectorAll('#client .control')]
+      .filter((el) => el.checkVisibility() && !el.matches(':disabled') &&
+        (el.tagName === 'BUTTON' || el.tagName === 'INPUT'))
+      .map((el) => el.dataset.name));
+    const name = pick(names);
+    if (/^Text[678]\(/.test(name) && random() < 0.7) {
+      await page.click('[data-name="' + name + '"]', { clickCount: 3 });
+      await page.keyboard.type(pick(['a', 'e', 's', 'x', '']));
+    } else {
+      // Now and then two clicks at once, so the second waits for the first's handler.
+      await page.$$eval([name, pick(names)].slice(0, random() < 0.2 ? 2 : 1)
+        .map((n) => '[data-name="' + n + '"]').join(','), (els) => els.forEach((el) => el.click()));
+    }
+    const seen = await settle(page, (title, text) => {
+      const buttons = /Play Again|Resign/.test(text) ? answer() : 'OK';
+      return buttons;
+    });
+    if (!(await page.evaluate(() => document.getElementById('ended').hidden))) continue;
+    await checkPage(page);
+    if (seen.length > 40) assert.fail('a click brought ' + seen.length + ' message boxes');
+  }
+  console.log('# random play: 300 steps, ' + games + ' games ended in the page');
   await assertNoErrors(session);
   await page.close();
 });
