@@ -612,7 +612,8 @@ test('random play through the page', async () => {
       .filter((el) => el.checkVisibility() && !el.matches(':disabled') &&
         (el.tagName === 'BUTTON' || el.tagName === 'INPUT'))
       .map((el) => el.dataset.name));
-    const name = pick(names);
+    // "Give In" more often than its share, so games end and start again in the page.
+    const name = names.includes('Command10') && random() < 0.05 ? 'Command10' : pick(names);
     if (/^Text[678]\(/.test(name) && random() < 0.7) {
       await page.click('[data-name="' + name + '"]', { clickCount: 3 });
       await page.keyboard.type(pick(['a', 'e', 's', 'x', '']));
