@@ -11,8 +11,8 @@
 #include <unordered_map>
 
 #include "controls/board_look.h"
-#include "controls/control_names.h"
 #include "session/events.h"
+#include "session/spoken_control.h"
 #include "session/tab_order.h"
 
 namespace {
@@ -235,7 +235,12 @@ std::string BoardPage::StateJson() const {
         json.Open('{');
         json.Key("name").Value(c->DisplayName());
         json.Key("text").Value(c->text);
-        json.Key("label").Value(AccessibleName(*c));
+        // What a screen reader is told, as the window tells it.
+        const SpokenControl spoken = Speak(game_, *c);
+        json.Key("label").Value(spoken.name);
+        json.Key("description").Value(spoken.description);
+        json.Key("selected").Value(spoken.selected);
+        json.Key("decoration").Value(spoken.role == SpokenRole::Decoration);
         json.Key("left").Value(c->left);
         json.Key("top").Value(c->top);
         json.Key("width").Value(c->width);

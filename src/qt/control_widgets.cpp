@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -202,13 +203,10 @@ void ApplyButtonColour(QPushButton& button, const Look& look) {
                              .arg(c.name(), c.darker(150).name(), c.darker(120).name()));
 }
 
-// Which controls Tab reaches is the board's; the toolkit adds that a box the player types into
-// and the list also take the focus from a click.
+// Which controls Tab reaches is the board's. A click moves the focus to what it clicks, so the
+// mouse and the keyboard agree on which control is current.
 Qt::FocusPolicy FocusPolicyOf(const Control& control) {
-    if (!TakesTab(control))
-        return Qt::NoFocus;
-    const bool typed = control.kind == ControlKind::TextBox && !control.look.locked;
-    return typed || control.kind == ControlKind::ListBox ? Qt::StrongFocus : Qt::TabFocus;
+    return TakesTab(control) ? Qt::StrongFocus : Qt::NoFocus;
 }
 
 // What Tab reaches as the board stands; the toolkit itself passes by hidden and disabled widgets.
@@ -297,10 +295,18 @@ void ShowItems(const Control& control, QListWidget& list) {
 }  // namespace
 
 QStringList FontFamilies(const std::string& face) {
-    QStringList families;
+    QStringList wanted;
     for (const std::string& family : FaceAndFallbacks(face))
-        families.append(QString::fromStdString(family));
-    return families;
+        wanted.append(QString::fromStdString(family));
+    // The first installed face alone: each face that is missing costs a font-matching query at
+    // start-up, which the start-up benchmark shows. Where none is installed, the platform's own
+    // substitution takes the whole list, its generic names included.
+    static const QStringList installed = QFontDatabase::families();
+    for (const QString& family : wanted) {
+        if (installed.contains(family, Qt::CaseInsensitive))
+            return {family};
+    }
+    return wanted;
 }
 
 QWidget* CreateControlWidget(const Control& control, QWidget* parent) {

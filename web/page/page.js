@@ -144,12 +144,11 @@
       }
     }
 
-    // A button presses on a click, Space or Return, once a key press, and takes no focus from
-    // the mouse, as the window's buttons do.
+    // A button presses on a click, Space or Return, once a key press; a click gives it the
+    // focus, as in the window.
     button(id) {
       const el = document.createElement('button');
       el.type = 'button';
-      el.addEventListener('mousedown', (e) => e.preventDefault());
       el.addEventListener('keydown', (e) => {
         if (e.repeat && (e.key === 'Enter' || e.key === ' ')) e.preventDefault();
       });
@@ -276,6 +275,10 @@
       } else {
         el.removeAttribute('aria-label');
       }
+      setOrRemove(el, 'aria-description', s.description);
+      // The yellow box whose letter is in the hand, as a pressed button; no other is a toggle.
+      setOrRemove(el, 'aria-pressed', s.selected ? 'true' : '');
+      setOrRemove(el, 'aria-hidden', s.decoration ? 'true' : '');
       // The keyboard passes by what a click would do nothing on just now.
       if (el.dataset.tab) el.tabIndex = s.idle ? -1 : Number(el.dataset.tab);
     }
@@ -344,6 +347,11 @@
       module.FS.mkdirTree(folder);
       writeList(module, path);
     }
+  }
+
+  function setOrRemove(el, attribute, value) {
+    if (value) el.setAttribute(attribute, value);
+    else el.removeAttribute(attribute);
   }
 
   function writeList(module, path) {

@@ -124,6 +124,8 @@ async function checkPage(page) {
       const label = el.getAttribute('aria-label');
       if (label !== null && label !== s.label) out.push(s.name + ': name ' + label);
       if (label === null && s.label && s.label !== text) out.push(s.name + ': unnamed');
+      if ((el.getAttribute('aria-description') ?? '') !== s.description) out.push(s.name + ': description');
+      if ((el.getAttribute('aria-pressed') === 'true') !== s.selected) out.push(s.name + ': selected');
       const place = [el.offsetLeft, el.offsetTop, el.offsetWidth, el.offsetHeight];
       const twips = [s.left, s.top, s.width, s.height].map((t) => t / 15);
       if (place.some((p, i) => Math.abs(p - twips[i]) > 1)) out.push(s.name + ': place ' + place);
@@ -263,6 +265,9 @@ test('whole games with the mouse: every action shows the game\'s own state', asy
   // Two yellow boxes swap their letters.
   const yellow = row(s, 'Text1');
   await clickOn(page, 'Text1(1)');
+  assert.equal(control(await state(page), 'Text1(1)').selected, true, 'the letter is in the hand');
+  assert.equal(await page.$eval('[data-name="Text1(1)"]', (el) => el.getAttribute('aria-pressed')),
+    'true');
   await clickOn(page, 'Text1(2)');
   s = await state(page);
   assert.deepEqual(row(s, 'Text1'), [yellow[1], yellow[0], ...yellow.slice(2)]);
