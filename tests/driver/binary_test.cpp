@@ -42,13 +42,15 @@ TEST(Program, PlaysTheReadmeExampleWithAGivenWordList) {
     EXPECT_EQ(run.err, "");
 }
 
+// Beside the program's folder, or on Windows at C:\Lexicon.txt, where scripts/test-windows puts
+// the bundled list in its wine prefix.
 TEST(Program, FindsTheBundledWordListWithoutLexicon) {
     const ProgramRun run = RunProgram({}, "click Option1 1\nclick Command1\nshow Frame2\n");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out,
               "Frame2 text=\"The Words (Buy Letters)\" enabled=1 visible=1 left=3960 top=1920 "
               "width=3615 height=4935\n")
-        << "the set-up must have read the list beside the program";
+        << "the set-up must have read the game's own list";
     EXPECT_EQ(run.err, "");
 }
 
