@@ -12,15 +12,15 @@ void Worvane::DealLetters() {
     // Drawing without putting back makes each of the 18! orders equally likely.
     const Text shuffled =
         DrawWithoutPuttingBack(HiddenWords[1] + HiddenWords[2] + HiddenWords[3], port_);
-    for (int i = 1; i <= 6; ++i) {
+    for (int i = 1; i <= kRackSize; ++i) {
         MyLetters(i).text = Letter(shuffled, i);
-        Text1(i).text = Letter(shuffled, i + 6);
-        SwapLetters(i).text = Letter(shuffled, i + 12);
+        Text1(i).text = Letter(shuffled, i + kRackSize);
+        SwapLetters(i).text = Letter(shuffled, i + 2 * kRackSize);
     }
     // The message comes before the lay-out row is emptied, so the player still sees it.
     if (Check1.checked)
         MsgBox(U"Letters Jumbled");
-    for (int i = 1; i <= 6; ++i) {
+    for (int i = 1; i <= kRackSize; ++i) {
         Text2(i).text.clear();
         SwapLetters(i).enabled = true;
     }

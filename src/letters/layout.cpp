@@ -10,18 +10,26 @@ void Worvane::SetRearrangingEnabled(bool enabled) {
     for (Control* button : {&Command9, &Command16, &Command4, &Command5, &Command6}) {
         button->enabled = enabled;
     }
-    for (int i = 1; i <= 6; ++i) Text1(i).enabled = enabled;
+    for (int i = 1; i <= kRackSize; ++i) Text1(i).enabled = enabled;
+}
+
+// A lay-out starts only from a full row, so never while a letter is held, and only into an empty
+// lay-out row: letters of an unfinished lay-out still wait there after "Pass".
+bool Worvane::LayOutCannotStart() const {
+    if (RowHasAGap())
+        return true;
+    for (int i = 1; i <= kRackSize; ++i) {
+        if (!Text2(i).text.empty())
+            return true;
+    }
+    return false;
 }
 
 void Worvane::Command9_Click() {
-    // A lay-out starts only from a full row, so never while a letter is held, and only into an
-    // empty lay-out row: letters of an unfinished lay-out still wait there after "Pass".
-    for (int i = 1; i <= 6; ++i) {
-        if (Text1(i).text.empty() || !Text2(i).text.empty())
-            return;
-    }
+    if (LayOutCannotStart())
+        return;
     SetRearrangingEnabled(false);
-    for (int i = 1; i <= 6; ++i) ExchangeLetters(Text2(i).text, Text1(i).text);
+    for (int i = 1; i <= kRackSize; ++i) ExchangeLetters(Text2(i).text, Text1(i).text);
     LayoutPos = 1;
 }
 
@@ -33,30 +41,36 @@ bool TakesALetter(const Worvane& game, int i) {
     return game.Text1(i).text.empty() && game.HeldIndex != i;
 }
 
+// The yellow box the next lay-out letter drops into; 0 for none. A lay-out left unfinished by
+// "Pass" can be carried on, but past the sixth box there is no place left for a letter. After
+// "Pass" the unfinished row can be rearranged before it is carried on; the letter then goes to
+// the first free box rather than over a letter moved into Text1(LayoutPos).
+int LayOutTarget(const Worvane& game) {
+    if (!game.Text1.Has(game.LayoutPos))
+        return 0;
+    if (TakesALetter(game, game.LayoutPos))
+        return game.LayoutPos;
+    for (int i = 1; i <= Worvane::kRackSize; ++i) {
+        if (TakesALetter(game, i))
+            return i;
+    }
+    return 0;
+}
+
 }  // namespace
 
+// An emptied lay-out box has no letter to place, and a letter with no free box stays in the row.
+bool Worvane::LayOutLetterStays(const Control& box) const {
+    return box.text.empty() || LayOutTarget(*this) == 0;
+}
+
 void Worvane::Text2_Click(int Index) {
-    if (Text2(Index).text.empty())
+    if (LayOutLetterStays(Text2(Index)))
         return;
-    // A lay-out left unfinished by "Pass" can be carried on; past the sixth box there is no
-    // place left for a letter.
-    if (!Text1.Has(LayoutPos))
-        return;
-    // After "Pass" the unfinished row can be rearranged before it is carried on; the letter then
-    // goes to the first free box rather than over a letter moved into Text1(LayoutPos).
-    int target = LayoutPos;
-    if (!TakesALetter(*this, target)) {
-        target = 0;
-        for (int i = 6; i >= 1; --i) {
-            if (TakesALetter(*this, i))
-                target = i;
-        }
-        if (target == 0)
-            return;  // no free box: the letter stays in the row
-    }
+    const int target = LayOutTarget(*this);
     PutLetter(Text2(Index).text, Text1(target).text);
     ++LayoutPos;
-    if (LayoutPos == 7)
+    if (LayoutPos == kRackSize + 1)
         SetRearrangingEnabled(true);
 }
 

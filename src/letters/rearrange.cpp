@@ -31,36 +31,47 @@ bool Worvane::RingOfSeven() const {
     return Command9.enabled && !Command16.enabled;
 }
 
+// Rotating would carry the held box away from HeldIndex, and the second click (or a lilac click)
+// would then land on a letter; the row stays put until the hold is over.
+bool Worvane::LetterIsHeld() const {
+    return HoldingLetter == kTrue;
+}
+
 void Worvane::Command4_Click() {
-    // Rotating would carry the held box away from HeldIndex, and the second click (or a lilac
-    // click) would then land on a letter; the row stays put until the hold is over.
-    if (HoldingLetter == kTrue)
+    if (LetterIsHeld())
         return;
     // Exchanging neighbours from the left carries the first letter to the end.
-    for (int i = 1; i <= 5; ++i) ExchangeLetters(Text1(i).text, Text1(i + 1).text);
+    for (int i = 1; i < kRackSize; ++i) ExchangeLetters(Text1(i).text, Text1(i + 1).text);
     if (RingOfSeven())
-        ExchangeLetters(Text1(6).text, SwapLetters(1).text);
+        ExchangeLetters(Text1(kRackSize).text, SwapLetters(1).text);
 }
 
 void Worvane::Command5_Click() {
-    if (HoldingLetter == kTrue)
+    if (LetterIsHeld())
         return;
     // Exchanging neighbours from the right carries the last letter to the front.
-    for (int i = 5; i >= 1; --i) ExchangeLetters(Text1(i).text, Text1(i + 1).text);
+    for (int i = kRackSize - 1; i >= 1; --i) ExchangeLetters(Text1(i).text, Text1(i + 1).text);
     if (RingOfSeven())
         ExchangeLetters(Text1(1).text, SwapLetters(1).text);
 }
 
-void Worvane::Command6_Click() {
-    Text letters;
-    for (int i = 1; i <= 6; ++i) {
+bool Worvane::RowHasAGap() const {
+    for (int i = 1; i <= kRackSize; ++i) {
         if (Text1(i).text.empty())
-            return;
-        letters += Text1(i).text;
+            return true;
     }
+    return false;
+}
+
+void Worvane::Command6_Click() {
+    if (RowHasAGap())
+        return;
+    Text letters;
+    for (int i = 1; i <= kRackSize; ++i) letters += Text1(i).text;
     // The row gets its own letters back in a new order, the present one as likely as any.
     const Text mixed = DrawWithoutPuttingBack(letters, port_);
-    for (int i = 1; i <= 6; ++i) Text1(i).text = Text(1, mixed[static_cast<std::size_t>(i - 1)]);
+    for (int i = 1; i <= kRackSize; ++i)
+        Text1(i).text = Text(1, mixed[static_cast<std::size_t>(i - 1)]);
 }
 
 }  // namespace worvane

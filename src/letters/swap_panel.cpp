@@ -7,11 +7,16 @@
 namespace worvane {
 
 void Worvane::SetSwapPanelEnabled(bool enabled) {
-    for (int i = 1; i <= 6; ++i) SwapLetters(i).enabled = enabled;
+    for (int i = 1; i <= kRackSize; ++i) SwapLetters(i).enabled = enabled;
+}
+
+// A lilac letter is exchanged only for a yellow box the player has clicked first.
+bool Worvane::NothingToExchange() const {
+    return HeldIndex < 1;
 }
 
 void Worvane::SwapLetters_Click(int Index) {
-    if (HeldIndex < 1)
+    if (NothingToExchange())
         return;
     if (HoldingLetter == kTrue) {
         // The lilac letter drops into the box kept for the hold, then the held letter (none after
@@ -26,12 +31,16 @@ void Worvane::SwapLetters_Click(int Index) {
     port_.DoEvents();
 }
 
+bool Worvane::SwapPanelIsUsed() const {
+    return !SwapLetters(1).enabled;
+}
+
 void Worvane::Command15_Click() {
-    if (!SwapLetters(1).enabled)
+    if (SwapPanelIsUsed())
         return;
     const Text first = SwapLetters(1).text;
-    for (int i = 1; i <= 5; ++i) SwapLetters(i).text = SwapLetters(i + 1).text;
-    SwapLetters(6).text = first;
+    for (int i = 1; i < kRackSize; ++i) SwapLetters(i).text = SwapLetters(i + 1).text;
+    SwapLetters(kRackSize).text = first;
 }
 
 void Worvane::Command16_Click() {

@@ -198,7 +198,7 @@ TwipScale BoardWindow::Scale() const {
 void BoardWindow::Redraw() {
     const TwipScale scale = Scale();
     for (const Control& control : game_.board().Controls()) {
-        ShowControl(control, *widgets_.at(&control), scale);
+        ShowControl(control, *widgets_.at(&control), scale, game_.IgnoresClickNow(control));
     }
     const QString caption = ToQString(game_.Caption);
     if (windowTitle() != caption)

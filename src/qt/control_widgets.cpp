@@ -16,10 +16,10 @@
 #include <QStyleOption>
 #include <algorithm>
 
-#include "board/board_look.h"
-#include "board/control_names.h"
-#include "board/events.h"
+#include "controls/board_look.h"
+#include "controls/control_names.h"
 #include "qt/qt_text.h"
+#include "session/events.h"
 
 namespace worvane {
 
@@ -225,8 +225,8 @@ Qt::FocusPolicy FocusPolicyOf(const Control& control) {
 
 // What Tab reaches as the board stands: not a control whose click the game ignores just now,
 // nor an empty list, which has nothing to show.
-Qt::FocusPolicy FocusPolicyNow(const Control& control) {
-    if (IgnoresClicksNow(control))
+Qt::FocusPolicy FocusPolicyNow(const Control& control, bool clickIsIdle) {
+    if (clickIsIdle)
         return Qt::NoFocus;
     if (control.kind == ControlKind::ListBox && control.items.empty())
         return Qt::NoFocus;
@@ -347,7 +347,8 @@ bool PressesOnKey(const Control& control) {
     }
 }
 
-void ShowControl(const Control& control, QWidget& widget, const TwipScale& scale) {
+void ShowControl(const Control& control, QWidget& widget, const TwipScale& scale,
+                 bool clickIsIdle) {
     ShowText(control, widget);
     if (auto* list = qobject_cast<QListWidget*>(&widget))
         ShowItems(control, *list);
@@ -360,7 +361,8 @@ void ShowControl(const Control& control, QWidget& widget, const TwipScale& scale
         widget.setGeometry(place);
     if (widget.testAttribute(Qt::WA_Disabled) == control.enabled)
         widget.setEnabled(control.enabled);
-    if (const Qt::FocusPolicy policy = FocusPolicyNow(control); widget.focusPolicy() != policy)
+    if (const Qt::FocusPolicy policy = FocusPolicyNow(control, clickIsIdle);
+        widget.focusPolicy() != policy)
         widget.setFocusPolicy(policy);
     if (widget.isHidden() == control.visible)
         widget.setVisible(control.visible);

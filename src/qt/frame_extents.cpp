@@ -49,10 +49,11 @@ bool ReadExtents(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t e
 
 QMargins FrameBeforeShowing(QWidget& window) {
 #ifdef WORVANE_X11_FRAME
+    // Only the xcb platform has a connection: offscreen, for one, has none.
     auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr)
+    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    if (connection == nullptr)
         return {};
-    xcb_connection_t* connection = x11->connection();
     const auto id = static_cast<xcb_window_t>(window.winId());
     const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
     const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");

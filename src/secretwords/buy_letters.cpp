@@ -11,30 +11,30 @@ constexpr long long kLetterPrice = 100;
 
 }  // namespace
 
-void Worvane::BuyLetter(std::size_t word, const ControlArray& cells, const ControlArray& guessRow,
-                        int Index) {
-    Control& cell = cells(Index);
-    if (!cell.text.empty())
+bool Worvane::SecretLetterIsShown(const Control& cell) const {
+    return !cell.text.empty();
+}
+
+void Worvane::BuyLetter(std::size_t word, int Index) {
+    if (SecretLetterIsShown(SecretWordCells(word)(Index)))
         return;
     const long long score = LeadingNumber(YourScore.text);
     if (score < kLetterPrice) {
         MsgBox(U"You can't buy letters");
         return;
     }
-    const Text letter = Letter(HiddenWords[word], Index);
-    cell.text = letter;
-    guessRow(Index).text = letter;
+    RevealSecretLetter(word, Index);
     YourScore.text = Decimal(score - kLetterPrice);
 }
 
 void Worvane::Word1_Click(int Index) {
-    BuyLetter(1, Word1, Text6, Index);
+    BuyLetter(1, Index);
 }
 void Worvane::Word2_Click(int Index) {
-    BuyLetter(2, Word2, Text7, Index);
+    BuyLetter(2, Index);
 }
 void Worvane::Word3_Click(int Index) {
-    BuyLetter(3, Word3, Text8, Index);
+    BuyLetter(3, Index);
 }
 
 }  // namespace worvane

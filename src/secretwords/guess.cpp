@@ -1,24 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Worvane developers
-// guess.cpp: guessing all three secret words, and the end of a game.
+// guess.cpp: guessing all three secret words.
 #include "state/worvane.h"
 
 namespace worvane {
 
 void Worvane::Command7_Click() {
-    const std::array<const ControlArray*, 3> rows{&Text6, &Text7, &Text8};
-    for (int i = 1; i <= 6; ++i) {
-        for (const ControlArray* row : rows) {
-            if ((*row)(i).text.empty()) {
+    for (int i = 1; i <= kRackSize; ++i) {
+        for (std::size_t k = 1; k <= kSecretWords; ++k) {
+            if (GuessRow(k)(i).text.empty()) {
                 MsgBox(U"Please fill all the letter Boxes Below!");
                 return;
             }
         }
     }
     bool allRight = true;
-    for (std::size_t k = 1; k <= 3; ++k) {
+    for (std::size_t k = 1; k <= kSecretWords; ++k) {
         Text guessed;
-        for (int i = 1; i <= 6; ++i) guessed += (*rows[k - 1])(i).text;
+        for (int i = 1; i <= kRackSize; ++i) guessed += GuessRow(k)(i).text;
         if (guessed != HiddenWords[k])
             allRight = false;
     }
@@ -39,26 +38,6 @@ void Worvane::Command7_Click() {
         MsgBox(U"It's a draw: " + Signed(yours) + U" points each");
     }
     EndOfGame(/*clearBoard=*/true);
-}
-
-void Worvane::EndOfGame(bool clearBoard) {
-    if (MsgBox(U"Play Again", Buttons::YesNo, U"New Game") == Answer::No)
-        EndAtOnce();
-    CentreLevelChoice();
-    Frame1.visible = true;
-    Command2.visible = true;
-    MyScore.text = U"0";
-    YourScore.text = U"0";
-    if (!clearBoard)
-        return;
-    for (Control* frame : {&Frame2, &Frame3, &Frame4, &Frame5, &Frame7, &Frame9}) {
-        frame->visible = false;
-    }
-    for (int i = 1; i <= 6; ++i) {
-        Text6(i).text.clear();
-        Text7(i).text.clear();
-        Text8(i).text.clear();
-    }
 }
 
 }  // namespace worvane

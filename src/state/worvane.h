@@ -14,8 +14,8 @@
 #include <memory>
 
 #include "base/text.h"
-#include "board/board.h"
 #include "port/platform.h"
+#include "state/board_table.h"
 #include "state/keyed_words.h"
 #include "state/word_keys.h"
 
@@ -36,8 +36,13 @@ class Worvane {
     // The window's outer size, held fixed.
     static constexpr double kFixedWidth = 9960;
     static constexpr double kFixedHeight = 7484;
+    // A rack, a row of boxes and a secret word each hold six letters; the three secret words
+    // give the eighteen letters that are dealt.
+    static constexpr int kRackSize = 6;
+    static constexpr std::size_t kSecretWords = 3;
     static constexpr int kMaxEntries = 32767;
     static constexpr int kMaxCandidates = 2000;
+    // The record of the words the computer has played keeps this many; later ones go unrecorded.
     static constexpr int kMaxUsedWords = 250;
     static constexpr int kMinCandidates = 300;
 
@@ -49,7 +54,7 @@ class Worvane {
   private:
     Platform& port_;
     std::filesystem::path lexiconPath_;
-    Board board_;
+    Board board_{BoardTable()};
 
   public:
     // The window itself. Width and Height are its outer size, in twips.
@@ -60,7 +65,7 @@ class Worvane {
     // Window variables, in their order of declaration.
     Integer Level = 0;
     Integer WordCount = 0;
-    std::array<Text, 4> HiddenWords{};  // entries 1 to 3; entry 0 is never used
+    std::array<Text, kSecretWords + 1> HiddenWords{};  // from entry 1 on; entry 0 is never used
     Text LexiconLine;
     Text HeldLetter;
     Integer HeldIndex = 0;
@@ -139,13 +144,16 @@ class Worvane {
     // already has is nothing. False, with nothing changed, for a check box the player cannot
     // reach or a control that is not a check box.
     bool SetChecked(Control& box, bool checked);
+    // Whether a click on the control would do nothing just now, by its row's idle test: the
+    // test its handler makes first. The keyboard passes such a control by.
+    bool IgnoresClickNow(const Control& control) const;
 
-    // Start-up, level choice and window size (board/startup.cpp).
+    // Start-up, level choice and window size (session/startup.cpp).
     void Form_Load();
     void Form_Resize();
     void Option1_Click(int Index);
 
-    // New game set-up (board/new_game.cpp).
+    // New game set-up (session/new_game.cpp).
     void Command1_Click();
 
     // Word list (wordlist/).
@@ -165,12 +173,25 @@ class Worvane {
     void SwapLetters_Click(int Index);
     void Command15_Click();
     void Command16_Click();
+    // When a click on them would do nothing: the lay-out row's box that cannot place its letter,
+    // "Lay Out Word" without a full row to lay out, "<" and ">" while a letter is held, "Mix
+    // Letters" with a gap in the row, a lilac box with no yellow letter to exchange, "Rotate
+    // Swap Letters" once the panel is used.
+    bool LayOutLetterStays(const Control& box) const;
+    bool LayOutCannotStart() const;
+    bool LetterIsHeld() const;
+    bool RowHasAGap() const;
+    bool NothingToExchange() const;
+    bool SwapPanelIsUsed() const;
 
     // Turns and scoring (turns/).
     void Command3_Click();
     void Command13_Click();
     void Command14_Click();
     void Command8_Click();
+    // The go lock: true from the moment a go starts to end until the computer's go is over, and
+    // a go-ending click does nothing meanwhile.
+    bool GoIsEnding() const;
     void FindComputerWord();
     void CheckWordUsed();
     void SortLetters();
@@ -182,6 +203,8 @@ class Worvane {
     void Word3_Click(int Index);
     void Command7_Click();
     void Command10_Click();
+    // A click on a secret letter already shown does nothing.
+    bool SecretLetterIsShown(const Control& cell) const;
 
     // The message the game shows when the word list is missing.
     Text MissingLexiconMessage() const;
@@ -193,15 +216,29 @@ class Worvane {
                   std::u32string_view title = kTitle);
     [[noreturn]] void EndAtOnce();
     void CentreLevelChoice();
+    // Shows or hides the frames of a game: all of the board but the level choice.
+    void ShowGameFrames(bool shown);
+    // The go lock's two moves, and the start of ending a go: the lock, then pending events run,
+    // so the board shows the go handed over before anything else happens.
+    void LockTheGo();
+    void UnlockTheGo();
+    void BeginToEndTheGo();
+    // A played word scores kWordScore and the bonus onto score, and joins "Used Words"; returns
+    // the new score. "Bonus Score" then shows the bonus for the words now listed.
+    long long ScorePlayedWord(Control& score, const Text& word);
+    void ShowBonus();
+    // The cells of secret word k, from 1, and the guess row below them.
+    const ControlArray& SecretWordCells(std::size_t k) const;
+    const ControlArray& GuessRow(std::size_t k) const;
+    // Letter `position` of secret word k shows in its cell and in its guess box.
+    void RevealSecretLetter(std::size_t k, int position);
     void DrawSecretWords();
     bool RingOfSeven() const;
     void SetRearrangingEnabled(bool enabled);
     void SetSwapPanelEnabled(bool enabled);
     int SearchRange() const;
-    bool GoIsEnding() const;
     void PlayComputerWord();
-    void BuyLetter(std::size_t word, const ControlArray& cells, const ControlArray& guessRow,
-                   int Index);
+    void BuyLetter(std::size_t word, int Index);
     // The question "Play Again" and the way back to the level choice; clearBoard also hides the
     // game and empties the guess rows.
     void EndOfGame(bool clearBoard);

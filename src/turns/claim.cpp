@@ -18,13 +18,8 @@ void Worvane::ClaimSecretWords() {
     MsgBox(Text(U"I now know all three words") +
            (claimed > yours ? U" I WIN!!" : U" But You Still WIN!!"));
 
-    for (int k = 1; k <= 6; ++k) {
-        Text6(k).text = Letter(HiddenWords[1], k);
-        Text7(k).text = Letter(HiddenWords[2], k);
-        Text8(k).text = Letter(HiddenWords[3], k);
-        Word1(k).text = Letter(HiddenWords[1], k);
-        Word2(k).text = Letter(HiddenWords[2], k);
-        Word3(k).text = Letter(HiddenWords[3], k);
+    for (std::size_t k = 1; k <= kSecretWords; ++k) {
+        for (int position = 1; position <= kRackSize; ++position) RevealSecretLetter(k, position);
     }
     // The board stays as it is, with the words revealed, until the next game.
     EndOfGame(/*clearBoard=*/false);

@@ -11,18 +11,18 @@ namespace worvane {
 namespace {
 
 int DrawIndex(Platform& port) {
-    return static_cast<int>(std::floor(6 * port.Random())) + 1;
+    return static_cast<int>(std::floor(Worvane::kRackSize * port.Random())) + 1;
 }
 
 }  // namespace
 
 void Worvane::Command8_Click() {
-    Label5.visible = false;
+    LockTheGo();
     Command16.enabled = true;
 
-    for (int i = 1; i <= 6; ++i) {
+    for (int i = 1; i <= kRackSize; ++i) {
         SwapLetters(i).enabled = true;
-        for (int j = 1; j <= 6; ++j) {
+        for (int j = 1; j <= kRackSize; ++j) {
             const Text mine = MyLetters(i).text;
             const Text swap = SwapLetters(j).text;
             MyLetters(i).text = swap;
@@ -30,7 +30,7 @@ void Worvane::Command8_Click() {
             FindComputerWord();
             if (ComputerFoundWord == kTrue) {
                 // The word has been played and the letters dealt anew; nothing to undo.
-                Label5.visible = true;
+                UnlockTheGo();
                 return;
             }
             MyLetters(i).text = mine;
@@ -41,7 +41,7 @@ void Worvane::Command8_Click() {
     const int r = static_cast<int>(std::floor(2 * port_.Random()));
     if (ComputerSwapCount == 3 && r == 1) {
         DealLetters();
-        Label5.visible = true;
+        UnlockTheGo();
         ComputerSwapCount = 0;
         return;
     }
@@ -50,8 +50,9 @@ void Worvane::Command8_Click() {
 
     // Twelve identical letters leave no pair worth exchanging; drawing for one would never end.
     bool anyPair = false;
-    for (int a = 1; a <= 6 && !anyPair; ++a) {
-        for (int b = 1; b <= 6 && !anyPair; ++b) anyPair = MyLetters(a).text != SwapLetters(b).text;
+    for (int a = 1; a <= kRackSize && !anyPair; ++a) {
+        for (int b = 1; b <= kRackSize && !anyPair; ++b)
+            anyPair = MyLetters(a).text != SwapLetters(b).text;
     }
     if (anyPair) {
         Text mine;
@@ -72,7 +73,7 @@ void Worvane::Command8_Click() {
                    U"Computer Swap");
         }
     }
-    Label5.visible = true;
+    UnlockTheGo();
 }
 
 }  // namespace worvane

@@ -5,18 +5,10 @@
 
 namespace worvane {
 
-// "YOUR GO" is hidden from the moment a go-ending button lets events run until the computer's
-// turn is over. A second such click queued in that moment (a double click on "Submit Word")
-// would otherwise score the same word twice and give the computer two turns.
-bool Worvane::GoIsEnding() const {
-    return !Label5.visible;
-}
-
 void Worvane::Command13_Click() {
     if (GoIsEnding())
         return;
-    Label5.visible = false;
-    port_.DoEvents();
+    BeginToEndTheGo();
     Command8_Click();
     // This also ends a lay-out left unfinished.
     SetRearrangingEnabled(true);
@@ -25,8 +17,7 @@ void Worvane::Command13_Click() {
 void Worvane::Command14_Click() {
     if (GoIsEnding())
         return;
-    Label5.visible = false;
-    port_.DoEvents();
+    BeginToEndTheGo();
     DealLetters();
     Command16.enabled = true;
     Command8_Click();

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "state/worvane.h"
-#include "turns/scoring.h"
 #include "wordlist/lexicon_file.h"
 #include "wordlist/lexicon_messages.h"
 
@@ -22,7 +21,7 @@ void Worvane::Command3_Click() {
     if (GoIsEnding())
         return;
     Text word;
-    for (int i = 1; i <= 6; ++i) {
+    for (int i = 1; i <= kRackSize; ++i) {
         if (Text1(i).text.empty()) {
             MsgBox(U"You can't submit an incomplete word");
             return;
@@ -34,8 +33,7 @@ void Worvane::Command3_Click() {
         return;
     }
 
-    Label5.visible = false;
-    port_.DoEvents();
+    BeginToEndTheGo();
 
     bool found = false;
     try {
@@ -43,16 +41,14 @@ void Worvane::Command3_Click() {
     } catch (const LexiconError& error) {
         // Without the word list no word can be judged; the player keeps the go.
         MsgBox(LexiconErrorMessage(lexiconPath_, error));
-        Label5.visible = true;
+        UnlockTheGo();
         return;
     }
 
     if (found) {
         MsgBox(U"Word Accepted");
-        const long long bonus = LeadingNumber(Text9.text);
-        YourScore.text = Decimal(LeadingNumber(YourScore.text) + kWordScore + bonus);
-        List1.items.push_back(word);
-        Text9.text = Signed(kBonusPerListedWord * static_cast<long long>(List1.items.size()));
+        ScorePlayedWord(YourScore, word);
+        ShowBonus();
         DealLetters();
         Command8_Click();
     } else {

@@ -35,7 +35,7 @@ int Worvane::SearchRange() const {
 // first copy: every copy is as used as the first.
 void Worvane::FindComputerWord() {
     LetterKey.clear();
-    for (int i = 1; i <= 6; ++i) LetterKey += MyLetters(i).text;
+    for (int i = 1; i <= kRackSize; ++i) LetterKey += MyLetters(i).text;
     SortLetters();
 
     const auto& candidates = std::as_const(Candidates);
@@ -66,11 +66,7 @@ void Worvane::FindComputerWord() {
 void Worvane::PlayComputerWord() {
     const Text word = WordToCheck;
     MsgBox(U"My Word:" + word, Buttons::Ok, U"Word Found");
-    List1.items.push_back(word);
-    const long long bonus = LeadingNumber(Text9.text);
-    const long long score = LeadingNumber(MyScore.text) + kWordScore + bonus;
-    MyScore.text = Decimal(score);
-    if (score > kClaimPrice)
+    if (ScorePlayedWord(MyScore, word) > kClaimPrice)
         ClaimSecretWords();
     ComputerFoundWord = kTrue;
     // The record has room for kMaxUsedWords; words played after it is full are not recorded.
@@ -78,7 +74,7 @@ void Worvane::PlayComputerWord() {
         ++UsedWordCount;
         UsedWords.Set(static_cast<std::size_t>(UsedWordCount), word);
     }
-    Text9.text = Signed(kBonusPerListedWord * static_cast<long long>(List1.items.size()));
+    ShowBonus();
     SetSwapPanelEnabled(true);
     DealLetters();
 }

@@ -10,7 +10,7 @@ std::filesystem::path FixedLexiconPath(
 #ifdef _WIN32
     return std::filesystem::path(L"C:\\Lexicon.txt");
 #else
-    return (executableFolder / ".." / "share" / "worvane" / "Lexicon.txt").lexically_normal();
+    return (executableFolder / WORVANE_DATA_FROM_PROGRAM / "Lexicon.txt").lexically_normal();
 #endif
 }
 

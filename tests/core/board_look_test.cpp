@@ -3,10 +3,11 @@
 // board_look_test.cpp: readable letters in every box and state, the faces, and screen-reader names.
 #include <gtest/gtest.h>
 
-#include "board/board.h"
-#include "board/board_look.h"
-#include "board/control_names.h"
+#include "controls/board.h"
+#include "controls/board_look.h"
+#include "controls/control_names.h"
 #include "game_view.h"
+#include "state/board_table.h"
 
 namespace worvane {
 namespace {
@@ -23,7 +24,7 @@ TEST(BoardLook, ContrastFollowsTheAccessibilityFormula) {
 
 // Every text box of the board, enabled and disabled.
 TEST(BoardLook, EveryTextBoxKeepsItsLetterReadableAndLooksDisabledWhenDisabled) {
-    const Board board;
+    const Board board(BoardTable());
     int boxes = 0;
     for (const Control& c : board.Controls()) {
         if (c.kind != ControlKind::TextBox)
@@ -86,7 +87,7 @@ struct NameCase {
 class AccessibleNames : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(AccessibleNames, SayWhatTheControlIs) {
-    Board board;
+    Board board(BoardTable());
     const NameCase& c = GetParam();
     const Control* control = board.Find(c.control, c.index);
     ASSERT_NE(control, nullptr);
@@ -109,13 +110,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<NameCase>& info) {
         std::string name = info.param.control;
         if (info.param.index != Control::kNoIndex)
-            name += "_" + std::to_string(info.param.index);
+            name.append("_").append(std::to_string(info.param.index));
         return name;
     });
 
 // Every control the player works with has a name.
 TEST(AccessibleNamesOfTheBoard, EveryButtonAndLetterBoxHasOne) {
-    const Board board;
+    const Board board(BoardTable());
     for (const Control& c : board.Controls()) {
         if ((c.kind == ControlKind::Button && c.name != "Command2") ||
             c.kind == ControlKind::TextBox || c.kind == ControlKind::OptionButton) {

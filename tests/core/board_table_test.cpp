@@ -3,11 +3,14 @@
 // board_table_test.cpp: the board's control tree, index ranges and which controls a click reaches.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
 
-#include "board/board.h"
+#include "controls/board.h"
+#include "state/board_table.h"
+#include "state/worvane.h"
 
 namespace worvane {
 namespace {
@@ -36,7 +39,7 @@ std::string ContainerName(const Control& c) {
 }
 
 TEST(BoardTable, EveryControlSitsInItsFrame) {
-    const Board board;
+    const Board board(BoardTable());
     std::set<std::string> seen;
     std::set<std::string> displayNames;
     for (const Control& c : board.Controls()) {
@@ -62,7 +65,7 @@ TEST(BoardTable, EveryControlSitsInItsFrame) {
 }
 
 TEST(BoardTable, TheFirstSwapBoxSitsBesideTheYellowBoxesAndTheRestInTheSwapPanel) {
-    Board board;
+    Board board(BoardTable());
     const ControlArray swap = board.Array("SwapLetters");
     ASSERT_EQ(swap.First(), 1);
     ASSERT_EQ(swap.Last(), 6);
@@ -77,7 +80,7 @@ struct IndexRange {
 };
 
 TEST(BoardTable, ControlArraysHaveTheirIndexRanges) {
-    Board board;
+    Board board(BoardTable());
     const IndexRange ranges[] = {
         {"Option1", 0, 6},   {"Label4", 0, 2},      {"Text1", 1, 6}, {"Text2", 1, 6},
         {"MyLetters", 1, 6}, {"SwapLetters", 1, 6}, {"Word1", 1, 6}, {"Word2", 1, 6},
@@ -100,7 +103,7 @@ TEST(BoardTable, ControlArraysHaveTheirIndexRanges) {
 
 // The type command and the window both refuse a locked box; only the guesses are typed.
 TEST(BoardTable, OnlyTheGuessRowsCanBeTypedInto) {
-    const Board board;
+    const Board board(BoardTable());
     for (const Control& c : board.Controls()) {
         if (c.kind != ControlKind::TextBox)
             continue;
@@ -110,7 +113,7 @@ TEST(BoardTable, OnlyTheGuessRowsCanBeTypedInto) {
 }
 
 TEST(BoardTable, AClickReachesOnlyAControlWhoseFramesAreAllShownAndEnabled) {
-    Board board;
+    Board board(BoardTable());
     Control& button = board.Single("Command3");  // in Frame10, in Frame4
     EXPECT_TRUE(Board::Reachable(button));
     board.Single("Frame4").visible = false;
@@ -122,6 +125,79 @@ TEST(BoardTable, AClickReachesOnlyAControlWhoseFramesAreAllShownAndEnabled) {
     button.enabled = false;
     EXPECT_FALSE(Board::Reachable(button));
     EXPECT_FALSE(Board::Reachable(board.Single("Command8")));
+}
+
+// The controls whose click runs a handler, and those whose click can be idle, as their rows say.
+TEST(BoardTable, HandlersAndIdleTestsSitOnTheirControls) {
+    const Board board(BoardTable());
+    std::set<std::string> handled;
+    std::set<std::string> idling;
+    for (const Control& c : board.Controls()) {
+        if (c.onClick.plain != nullptr || c.onClick.indexed != nullptr)
+            handled.insert(c.name);
+        if (c.idleWhen.ofGame != nullptr || c.idleWhen.ofControl != nullptr)
+            idling.insert(c.name);
+    }
+    EXPECT_EQ(handled, (std::set<std::string>{
+                           "Option1",   "Command1", "Text1",     "Command4",    "Command5",
+                           "Command6",  "Command9", "Text2",     "SwapLetters", "Command15",
+                           "Command16", "Command3", "Command13", "Command14",   "Command8",
+                           "Word1",     "Word2",    "Word3",     "Command7",    "Command10"}));
+    EXPECT_EQ(idling, (std::set<std::string>{"Command4", "Command5", "Command6", "Command9",
+                                             "Text2", "SwapLetters", "Command15", "Command3",
+                                             "Command13", "Command14", "Word1", "Word2", "Word3"}));
+    // Both rows of the split arrays carry the one handler.
+    EXPECT_EQ(board.Find("SwapLetters", 1)->onClick.indexed, &Worvane::SwapLetters_Click);
+    EXPECT_EQ(board.Find("SwapLetters", 6)->onClick.indexed, &Worvane::SwapLetters_Click);
+    EXPECT_EQ(board.Find("Option1", 0)->onClick.indexed, &Worvane::Option1_Click);
+}
+
+struct FaultyTable {
+    const char* name;
+    std::vector<ControlSpec> rows;
+};
+
+void PrintTo(const FaultyTable& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FaultyTables : public ::testing::TestWithParam<FaultyTable> {};
+
+// A slip in a row is refused when the board is made, so any test that makes one finds it.
+TEST_P(FaultyTables, AreRefused) {
+    EXPECT_THROW(Board{GetParam().rows}, std::logic_error);
+}
+
+const ClickHandler kPress{.plain = &Worvane::Command3_Click};
+const ClickHandler kLetter{.indexed = &Worvane::Text1_Click};
+
+INSTANTIATE_TEST_SUITE_P(
+    BoardTable, FaultyTables,
+    ::testing::Values(
+        FaultyTable{
+            "ArrayRowsWithTwoHandlers",
+            {{.name = "Box", .indices = {1, 2}, .onClick = kLetter},
+             {.name = "Box", .indices = {3, 3}, .onClick = {.indexed = &Worvane::Text2_Click}}}},
+        FaultyTable{"ArrayRowsWithTwoIdleTests",
+                    {{.name = "Box",
+                      .indices = {1, 2},
+                      .onClick = kLetter,
+                      .idleWhen = {.ofGame = &Worvane::LetterIsHeld}},
+                     {.name = "Box", .indices = {3, 3}, .onClick = kLetter}}},
+        FaultyTable{"ArrayRowsWithTwoSpokenNames",
+                    {{.name = "Box", .indices = {1, 2}, .spoken = {U"Box "}},
+                     {.name = "Box", .indices = {3, 3}, .spoken = {U"Other box "}}}},
+        FaultyTable{"OneControlWithAnArraysHandler", {{.name = "Button", .onClick = kLetter}}},
+        FaultyTable{"AnArrayWithOneControlsHandler",
+                    {{.name = "Box", .indices = {1, 2}, .onClick = kPress}}},
+        FaultyTable{"AnIdleTestWithoutAHandler",
+                    {{.name = "Button", .idleWhen = {.ofGame = &Worvane::GoIsEnding}}}},
+        FaultyTable{"AContainerAfterWhatItHolds",
+                    {{.name = "Button", .container = "Frame"}, {.name = "Frame"}}}),
+    [](const ::testing::TestParamInfo<FaultyTable>& info) { return std::string(info.param.name); });
+
+TEST(BoardTable, TheTablesOwnRowsAreAccepted) {
+    EXPECT_NO_THROW(Board{BoardTable()});
 }
 
 }  // namespace

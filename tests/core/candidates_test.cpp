@@ -5,18 +5,11 @@
 
 #include <algorithm>
 
-#include "fake_platform.h"
+#include "game_fixture.h"
 #include "game_view.h"
-#include "state/worvane.h"
-#include "word_list_folder.h"
 
-namespace worvane {
+namespace worvane::test {
 namespace {
-
-using test::CandidateList;
-using test::FakePlatform;
-using test::U8;
-using test::WordListFolder;
 
 struct Entry {
     const char* word;
@@ -47,12 +40,8 @@ const Entry kEntries[] = {
     {"cobal", false, "five letters that all spell"},
 };
 
-class CandidatePass : public ::testing::Test {
+class CandidatePass : public test::GameOnAWordList {
   protected:
-    FakePlatform fake;
-    WordListFolder folder;
-    Worvane game{fake, folder.LexiconPath()};
-
     void SetUp() override {
         std::vector<std::string> lines;
         for (const Entry& e : kEntries) lines.push_back(e.word);
@@ -123,4 +112,4 @@ TEST(CandidateFill, NoMatchAtAllLeavesTheListEmpty) {
 }
 
 }  // namespace
-}  // namespace worvane
+}  // namespace worvane::test

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "board/events.h"
 #include "board_snapshot.h"
 #include "fake_platform.h"
 #include "game_view.h"
@@ -119,12 +118,12 @@ std::string ClickCaseName(const ::testing::TestParamInfo<ClickCase>& info) {
 
 class ClickIgnored : public Input, public ::testing::WithParamInterface<ClickCase> {};
 
-// What the keyboard is told it may pass by is exactly what the handler ignores: a click there
-// changes nothing and says nothing; a click on the others does something.
+// What the keyboard is told it may pass by, the row's idle test, is exactly what the handler
+// ignores: a click there changes nothing and says nothing; a click on the others does something.
 TEST_P(ClickIgnored, MatchesWhatTheHandlerDoes) {
     GetParam().arrange(game);
     Control& target = GetParam().target(game);
-    EXPECT_EQ(IgnoresClicksNow(target), GetParam().ignored);
+    EXPECT_EQ(game.IgnoresClickNow(target), GetParam().ignored);
 
     const BoardSnapshot before(game.board());
     game.Click(target);
@@ -157,7 +156,59 @@ INSTANTIATE_TEST_SUITE_P(
         ClickCase{"HiddenSecretLetter", [](Worvane& g) -> Control& { return g.Word3(2); },
                   [](Worvane&) {}, false},
         ClickCase{"YellowBox", [](Worvane& g) -> Control& { return g.Text1(2); },
-                  [](Worvane& g) { test::Lay(g.Text1, "stream"); }, false}),
+                  [](Worvane& g) { test::Lay(g.Text1, "stream"); }, false},
+        ClickCase{"RotateWhileALetterIsHeld", [](Worvane& g) -> Control& { return g.Command5; },
+                  [](Worvane& g) {
+                      test::Lay(g.Text1, "stream");
+                      g.Text1_Click(2);
+                  },
+                  true},
+        ClickCase{"RotateAFullRow", [](Worvane& g) -> Control& { return g.Command4; },
+                  [](Worvane& g) { test::Lay(g.Text1, "stream"); }, false},
+        ClickCase{"MixARowWithAGap", [](Worvane& g) -> Control& { return g.Command6; },
+                  [](Worvane& g) { test::Lay(g.Text1, "strea_"); }, true},
+        ClickCase{"LayOutARowWithAGap", [](Worvane& g) -> Control& { return g.Command9; },
+                  [](Worvane& g) { test::Lay(g.Text1, "strea_"); }, true},
+        ClickCase{"LayOutOverLettersStillWaiting",
+                  [](Worvane& g) -> Control& { return g.Command9; },
+                  [](Worvane& g) {
+                      test::Lay(g.Text1, "stream");
+                      test::Lay(g.Text2, "a_____");
+                  },
+                  true},
+        ClickCase{"LayOutAFullRow", [](Worvane& g) -> Control& { return g.Command9; },
+                  [](Worvane& g) { test::Lay(g.Text1, "stream"); }, false},
+        ClickCase{"LilacBoxWithNoYellowLetterChosen",
+                  [](Worvane& g) -> Control& { return g.SwapLetters(3); },
+                  [](Worvane& g) {
+                      test::Lay(g.Text1, "stream");
+                      test::Lay(g.SwapLetters, "planet");
+                  },
+                  true},
+        ClickCase{"LilacBoxAfterAYellowOne",
+                  [](Worvane& g) -> Control& { return g.SwapLetters(3); },
+                  [](Worvane& g) {
+                      test::Lay(g.Text1, "stream");
+                      test::Lay(g.SwapLetters, "planet");
+                      g.Text1_Click(2);
+                  },
+                  false},
+        ClickCase{"RotateAUsedSwapPanel", [](Worvane& g) -> Control& { return g.Command15; },
+                  [](Worvane& g) {
+                      test::Lay(g.SwapLetters, "planet");
+                      g.Command16_Click();
+                  },
+                  true},
+        ClickCase{"RotateTheSwapPanel", [](Worvane& g) -> Control& { return g.Command15; },
+                  [](Worvane& g) { test::Lay(g.SwapLetters, "planet"); }, false},
+        ClickCase{"PassWhileTheGoIsEnding", [](Worvane& g) -> Control& { return g.Command13; },
+                  [](Worvane& g) { g.Label5.visible = false; }, true},
+        ClickCase{"SubmitWhileTheGoIsEnding", [](Worvane& g) -> Control& { return g.Command3; },
+                  [](Worvane& g) {
+                      test::Lay(g.Text1, "stream");
+                      g.Label5.visible = false;
+                  },
+                  true}),
     ClickCaseName);
 
 TEST_F(Input, SettingTheCheckBoxTakesTheNewStateAndSettingItAgainChangesNothing) {

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -272,7 +274,7 @@ TEST(ReadLexicon, ReadsTheFileInFileOrder) {
 TEST(ReadLexicon, EntriesBeyondTheLimitAreIgnored) {
     WordListFolder folder;
     std::vector<std::string> lines;
-    for (int i = 1; i <= 32770; ++i) lines.push_back("w" + std::to_string(i));
+    for (int i = 1; i <= 32770; ++i) lines.push_back(std::string("w").append(std::to_string(i)));
     folder.Write(lines);
     LexiconEntries entries;
     ReadLexicon(folder.LexiconPath(), entries);
@@ -445,11 +447,29 @@ TEST_F(LastRead, ARemovedFileIsMissingAndNotAnsweredFromTheLastRead) {
 }
 
 #ifndef _WIN32
-TEST(FixedLexiconPath, IsTheShareFolderBesideTheProgramsFolder) {
-    EXPECT_EQ(FixedLexiconPath("/opt/worvane/bin"),
-              std::filesystem::path("/opt/worvane/share/worvane/Lexicon.txt"));
-    EXPECT_EQ(FixedLexiconPath("/home/ann/build/bin/"),
-              std::filesystem::path("/home/ann/build/share/worvane/Lexicon.txt"));
+std::string FileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The build tree keeps its programs in bin/ and puts the list where they look for it, whichever
+// layout the build installs.
+TEST(FixedLexiconPath, FindsTheBundledListFromTheBuildTreesPrograms) {
+    const std::filesystem::path path = FixedLexiconPath(WORVANE_BUILD_PROGRAM_DIR);
+    ASSERT_TRUE(std::filesystem::is_regular_file(path)) << path;
+    EXPECT_EQ(FileBytes(path), FileBytes(WORVANE_BUNDLED_LEXICON));
+}
+
+// Installed, the list is in the prefix's share folder: /opt/worvane/bin (or /usr/games for
+// Debian) looks in /opt/worvane/share (/usr/share).
+TEST(FixedLexiconPath, IsInTheShareFolderBesideTheProgramsFolder) {
+    for (const std::string folder :
+         {"/opt/worvane/bin", "/opt/worvane/bin/", "/opt/worvane/games"}) {
+        const std::string path = FixedLexiconPath(folder).generic_string();
+        EXPECT_EQ(path.rfind("/opt/worvane/share/", 0), 0u) << folder << " gives " << path;
+        EXPECT_TRUE(path.ends_with("/worvane/Lexicon.txt")) << folder << " gives " << path;
+        EXPECT_EQ(path.find(".."), std::string::npos) << folder << " gives " << path;
+    }
 }
 #else
 TEST(FixedLexiconPath, IsTheRootOfDriveC) {

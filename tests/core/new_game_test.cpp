@@ -7,27 +7,11 @@
 
 #include "board_snapshot.h"
 #include "case_names.h"
-#include "fake_platform.h"
+#include "game_fixture.h"
 #include "game_view.h"
-#include "state/worvane.h"
-#include "word_list_folder.h"
 
-namespace worvane {
+namespace worvane::test {
 namespace {
-
-using test::BoardSnapshot;
-using test::CandidateList;
-using test::DrawEntry;
-using test::FakePlatform;
-using test::kAllGameFrames;
-using test::PlainDeal;
-using test::PrintTo;
-using test::ProgramEnded;
-using test::Row;
-using test::ShownGameFrames;
-using test::ShownMessage;
-using test::U8;
-using test::WordListFolder;
 
 // Numbers that draw the given entries (counting from 1) of a list of count entries.
 std::vector<double> Draws(std::initializer_list<int> entries, int count) {
@@ -36,12 +20,8 @@ std::vector<double> Draws(std::initializer_list<int> entries, int count) {
     return out;
 }
 
-class NewGame : public ::testing::Test {
+class NewGame : public GameOnAWordList {
   protected:
-    FakePlatform fake;
-    WordListFolder folder;
-    Worvane game{fake, folder.LexiconPath()};
-
     void SetUp() override { game.Form_Load(); }
 
     // The player clicks a level and "OK".
@@ -251,7 +231,6 @@ TEST_P(MissingWordList, SaysWhereTheFileMustBeAndEnds) {
     const std::string folderWithSeparator = (folder.Folder() / "").string();
     EXPECT_EQ(U8(fake.messages[0].text),
               "The file Lexicon.txt must be in the " + folderWithSeparator + " Directory (Folder)");
-    EXPECT_EQ(fake.messages[0].text, game.MissingLexiconMessage());
     EXPECT_EQ(fake.messages[0].buttons, Buttons::Ok);
     EXPECT_EQ(U8(fake.messages[0].title), "Worvane");
     EXPECT_FALSE(gameFrameAtMessage);
@@ -544,4 +523,4 @@ TEST_F(NewGame, SecretWordsThatSpellNothingLeaveTheCandidateListEmpty) {
 }
 
 }  // namespace
-}  // namespace worvane
+}  // namespace worvane::test

@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "board_snapshot.h"
 #include "fake_platform.h"
 #include "port/random_source.h"
 #include "state/worvane.h"
@@ -81,6 +83,10 @@ class RandomPlayer {
     // Every new game seeds the random source once.
     std::size_t gamesStarted() const { return fake_.seeds.size(); }
     int passesInALayOut() const { return passesInALayOut_; }
+    // Clicks on a control whose idle test held, and those of them that changed the board or
+    // showed a message all the same.
+    long idleClicks() const { return idleClicks_; }
+    long idleClicksThatActed() const { return idleClicksThatActed_; }
 
   private:
     using ShownMessage = test::ShownMessage;
@@ -115,7 +121,19 @@ class RandomPlayer {
             // The question the handler may ask is answered through onMessage; prime one answer
             // so the first question of a handler finds it.
             fake_.answers.push_back(choices_.Next() < 0.5 ? Answer::Yes : Answer::No);
+            // What the keyboard passes by must be what the handler ignores, in any state.
+            std::optional<test::BoardSnapshot> idleBefore;
+            const std::size_t messages = fake_.messages.size();
+            if (game_->IgnoresClickNow(c))
+                idleBefore.emplace(game_->board());
             game_->Click(c);
+            if (idleBefore) {
+                ++idleClicks_;
+                if (!idleBefore->ChangedIn(game_->board()).empty() ||
+                    fake_.messages.size() != messages) {
+                    ++idleClicksThatActed_;
+                }
+            }
         }
     }
 
@@ -131,6 +149,8 @@ class RandomPlayer {
     bool inQueuedClick_ = false;
     int programsEnded_ = 0;
     int passesInALayOut_ = 0;
+    long idleClicks_ = 0;
+    long idleClicksThatActed_ = 0;
 };
 
 // Every letter on the board, the held one included, sorted.
@@ -302,6 +322,8 @@ TEST_P(RandomPlay, NeverCrashesHangsLosesALetterOrLeavesItsRanges) {
     EXPECT_GT(computerWords, 0);
     EXPECT_GT(player.passesInALayOut(), steps / 200);
     EXPECT_GT(player.programsEnded(), 0);
+    EXPECT_EQ(player.idleClicksThatActed(), 0) << "of " << player.idleClicks() << " idle clicks";
+    EXPECT_GT(player.idleClicks(), steps / 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(WordLists, RandomPlay, ::testing::ValuesIn(kPlayCases),

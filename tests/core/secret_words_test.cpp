@@ -11,29 +11,11 @@
 
 #include "board_snapshot.h"
 #include "case_names.h"
-#include "fake_platform.h"
+#include "game_fixture.h"
 #include "game_view.h"
-#include "state/worvane.h"
-#include "word_list_folder.h"
 
-namespace worvane {
+namespace worvane::test {
 namespace {
-
-using test::BoardSnapshot;
-using test::DealTaking;
-using test::DrawEntry;
-using test::FakePlatform;
-using test::kAllGameFrames;
-using test::Lay;
-using test::MessageTexts;
-using test::PrintTo;
-using test::ProgramEnded;
-using test::Row;
-using test::ShowBoard;
-using test::ShownGameFrames;
-using test::ShownMessage;
-using test::U8;
-using test::WordListFolder;
 
 std::vector<std::string> Sorted(std::vector<std::string> names) {
     std::sort(names.begin(), names.end());
@@ -42,24 +24,17 @@ std::vector<std::string> Sorted(std::vector<std::string> names) {
 
 // A level-3 game in progress with the secret words cobalt, frisky and mellow: letters 1 and 4
 // given in the cells and the guess rows, the game frames up, the level choice away.
-class SecretWords : public ::testing::Test {
+class SecretWords : public CobaltFriskyMellow {
   protected:
-    FakePlatform fake;
-    WordListFolder folder;
-    Worvane game{fake, folder.LexiconPath()};
-
     void SetUp() override {
+        CobaltFriskyMellow::SetUp();
         game.Level = 3;
-        game.HiddenWords = {U"", U"cobalt", U"frisky", U"mellow"};
         Lay(game.Word1, "c__a__");
         Lay(game.Word2, "f__s__");
         Lay(game.Word3, "m__l__");
         Lay(game.Text6, "c__a__");
         Lay(game.Text7, "f__s__");
         Lay(game.Text8, "m__l__");
-        Lay(game.MyLetters, "cobalt");
-        Lay(game.Text1, "frisky");
-        Lay(game.SwapLetters, "mellow");
         ShowBoard(game);
         game.Check1.checked = true;
         game.List1.items = {U"lowest"};
@@ -401,4 +376,4 @@ TEST_F(SecretWords, ResigningAndPlayingAgainStartsTheNextGameAtOnce) {
 }
 
 }  // namespace
-}  // namespace worvane
+}  // namespace worvane::test

@@ -94,7 +94,7 @@ TEST(Utf8, CodesThatAreNoCharacterAreWrittenAsTheReplacement) {
     EXPECT_EQ(ToUtf8(Text(1, 0xD800)), replacement);
     EXPECT_EQ(ToUtf8(Text(1, 0xDFFF)), replacement);
     EXPECT_EQ(ToUtf8(Text(1, 0x110000)), replacement);
-    EXPECT_EQ(ToUtf8(U"a" + Text(1, 0xDC00) + U"b"), "a" + replacement + "b");
+    EXPECT_EQ(ToUtf8(Text(U"a").append(1, 0xDC00).append(U"b")), "a" + replacement + "b");
 }
 
 TEST(Letter, CountsFromOneAndIsEmptyOutsideTheText) {

@@ -10,10 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "fake_platform.h"
-#include "game_view.h"
-#include "state/worvane.h"
-#include "word_list_folder.h"
+#include "game_fixture.h"
 
 namespace worvane::test {
 
@@ -41,22 +38,14 @@ inline std::vector<double> Join(std::initializer_list<std::vector<double>> parts
     return out;
 }
 
-// Secret words cobalt, frisky and mellow, dealt in pool order; level 1, no candidates, "Show
-// Responses" unticked, both scores 0. PlainDeal() deals them back the same way: cobalt to the
-// computer, frisky to the player, mellow to the panel.
-class MidGame : public ::testing::Test {
+// The three secret words dealt at level 1, on a list that also spells lowest, owlets and bowels.
+// PlainDeal() deals them back the same way.
+class MidGame : public CobaltFriskyMellow {
   protected:
-    FakePlatform fake;
-    WordListFolder folder;
-    Worvane game{fake, folder.LexiconPath()};
-
     void SetUp() override {
+        CobaltFriskyMellow::SetUp();
         folder.Write({"cobalt", "frisky", "mellow", "lowest", "owlets", "bowels"});
         game.Level = 1;
-        game.HiddenWords = {U"", U"cobalt", U"frisky", U"mellow"};
-        Lay(game.MyLetters, "cobalt");
-        Lay(game.Text1, "frisky");
-        Lay(game.SwapLetters, "mellow");
     }
 
     // The candidate list, from entry 0 on.

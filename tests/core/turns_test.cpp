@@ -10,22 +10,8 @@
 #include "case_names.h"
 #include "turns_fixture.h"
 
-namespace worvane {
+namespace worvane::test {
 namespace {
-
-using test::BoardSnapshot;
-using test::Box;
-using test::Coin;
-using test::Join;
-using test::Lay;
-using test::MessageTexts;
-using test::MidGame;
-using test::PlainDeal;
-using test::PrintTo;
-using test::ReversedDeal;
-using test::Row;
-using test::ShownMessage;
-using test::U8;
 
 // The computer's turn after the fixture's plain deal: no candidates, so no word; then it
 // exchanges its first letter with the panel's first (c for m).
@@ -575,4 +561,4 @@ INSTANTIATE_TEST_SUITE_P(
     test::CaseName());
 
 }  // namespace
-}  // namespace worvane
+}  // namespace worvane::test

@@ -10,24 +10,8 @@
 #include "case_names.h"
 #include "turns_fixture.h"
 
-namespace worvane {
+namespace worvane::test {
 namespace {
-
-using test::BoardSnapshot;
-using test::Join;
-using test::kAllGameFrames;
-using test::Lay;
-using test::MessageTexts;
-using test::MidGame;
-using test::PlainDeal;
-using test::PrintTo;
-using test::ProgramEnded;
-using test::ReversedDeal;
-using test::Row;
-using test::ShowBoard;
-using test::ShownGameFrames;
-using test::ShownMessage;
-using test::U8;
 
 struct SortCase {
     const char* name;
@@ -386,4 +370,4 @@ TEST_F(AfterTheClaim, NoEndsTheProgramThere) {
 }
 
 }  // namespace
-}  // namespace worvane
+}  // namespace worvane::test

@@ -20,22 +20,8 @@
 #include <unistd.h>
 #endif
 
-namespace worvane {
+namespace worvane::test {
 namespace {
-
-using test::DealTaking;
-using test::DrawEntry;
-using test::FakePlatform;
-using test::kAllGameFrames;
-using test::Lay;
-using test::MessageTexts;
-using test::PrintTo;
-using test::ProgramEnded;
-using test::Row;
-using test::SettleFile;
-using test::ShownGameFrames;
-using test::U8;
-using test::WordListFolder;
 
 std::string PathU8(const std::filesystem::path& path) {
     const auto utf8 = path.u8string();
@@ -246,4 +232,4 @@ TEST_F(SubmitAgainst, RunningOutOfMemoryInTheComputersTurnIsToldAndTheProgramEnd
 }
 
 }  // namespace
-}  // namespace worvane
+}  // namespace worvane::test

@@ -18,23 +18,47 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <set>
+#include <utility>
 
-#include "board/board_look.h"
-#include "board/control_names.h"
-#include "board/events.h"
+#include "controls/board_look.h"
+#include "controls/control_names.h"
 #include "game_view.h"
 #include "qt/board_window.h"
 #include "qt/qt_platform.h"
 #include "qt/qt_text.h"
 #include "scratch_folder.h"
+#include "session/events.h"
 #include "state/worvane.h"
 #include "word_list_folder.h"
 
 namespace worvane {
 namespace {
+
+// Answers each message box as it opens with its first button, after handing it to `seen`, for as
+// long as it lives.
+class MessageBoxAnswerer {
+  public:
+    explicit MessageBoxAnswerer(std::function<void(const QMessageBox&)> seen)
+        : seen_(std::move(seen)) {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr)
+                return;
+            seen_(*box);
+            box->buttons().front()->click();
+        });
+        timer_.start();
+    }
+
+  private:
+    std::function<void(const QMessageBox&)> seen_;
+    QTimer timer_;
+};
 
 class BoardWindowTest : public ::testing::Test {
   protected:
@@ -147,8 +171,7 @@ TEST_F(BoardWindowTest, TheResizeRuleHoldsTheOuterSize) {
     EXPECT_EQ(window_->frameGeometry().size(), fixed);
 }
 
-// Answers every message box as it opens, after noting what it showed and what the board showed
-// behind it at that moment.
+// What a message box showed, and whether the board behind it showed the game's data then.
 struct SeenBox {
     QString title;
     QString text;
@@ -162,25 +185,19 @@ TEST_F(BoardWindowTest, MessageBoxesAreModalIconlessAndShowTheBoardAsItIsNow) {
     ASSERT_TRUE(game_->Check1.checked);
 
     std::vector<SeenBox> seen;
-    QTimer answerer;
-    answerer.setInterval(10);
-    QObject::connect(&answerer, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr)
-            return;
-        bool matches = true;
-        for (int i = 1; i <= 6; ++i) {
-            const auto* yellow = qobject_cast<QLineEdit*>(Widget(game_->Text1(i)));
-            matches = matches && yellow->text() == ToQString(game_->Text1(i).text);
-        }
-        seen.push_back({box->windowTitle(), box->text(), box->icon(), matches});
-        box->buttons().front()->click();
-    });
-    answerer.start();
-
-    // "Jumble" deals anew and, with "Show Responses" ticked, says so before the computer moves.
-    ClickOn(game_->Command14);
-    answerer.stop();
+    {
+        const MessageBoxAnswerer answerer([&](const QMessageBox& box) {
+            bool matches = true;
+            for (int i = 1; i <= 6; ++i) {
+                const auto* yellow = qobject_cast<QLineEdit*>(Widget(game_->Text1(i)));
+                matches = matches && yellow->text() == ToQString(game_->Text1(i).text);
+            }
+            seen.push_back({box.windowTitle(), box.text(), box.icon(), matches});
+        });
+        // "Jumble" deals anew and, with "Show Responses" ticked, says so before the computer
+        // moves.
+        ClickOn(game_->Command14);
+    }
 
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.front().title, QStringLiteral("Worvane"));
@@ -201,15 +218,9 @@ TEST_F(BoardWindowTest, AMissingWordListIsToldAndTheProgramEndsAtOnce) {
     std::filesystem::remove_all(folder_.Folder());
     EXPECT_EXIT(
         {
-            QTimer answerer;
-            answerer.setInterval(10);
-            QObject::connect(&answerer, &QTimer::timeout, [] {
-                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                    std::fprintf(stderr, "message: %s\n", qPrintable(box->text()));
-                    box->buttons().front()->click();
-                }
+            const MessageBoxAnswerer answerer([](const QMessageBox& box) {
+                std::fprintf(stderr, "message: %s\n", qPrintable(box.text()));
             });
-            answerer.start();
             ClickOn(game_->Option1(1));
             ClickOn(game_->Command1);
             std::fprintf(stderr, "the handler returned\n");
@@ -361,7 +372,7 @@ TEST_F(BoardWindowTest, TheWindowShowsTheGamesIcon) {
 std::set<const Control*> ClickableNow(const Worvane& game) {
     std::set<const Control*> clickable;
     for (const Control& c : game.board().Controls()) {
-        const bool takesClicks = (HasClickHandler(c) && !IgnoresClicksNow(c)) ||
+        const bool takesClicks = (HasClickHandler(c) && !game.IgnoresClickNow(c)) ||
                                  c.kind == ControlKind::OptionButton ||
                                  c.kind == ControlKind::CheckBox ||
                                  (c.kind == ControlKind::ListBox && !c.items.empty()) ||
@@ -418,12 +429,18 @@ TEST_F(KeyboardTest, TabReachesWhatAClickReachesAndSpaceAndReturnPressIt) {
     EXPECT_FALSE(inGame.contains(&game_->Command2));
     EXPECT_FALSE(inGame.contains(&game_->MyLetters(1)));
     EXPECT_FALSE(inGame.contains(&game_->YourScore));
+    EXPECT_FALSE(inGame.contains(&game_->SwapLetters(4))) << "no yellow letter to exchange yet";
 
-    // A yellow box and then a lilac box, pressed from the keyboard, swap their letters.
+    // A yellow box and then a lilac box, pressed from the keyboard, swap their letters. While
+    // the letter is held, Tab reaches the lilac boxes and passes by the rotations.
     const Text yellow = game_->Text1(2).text;
     const Text lilac = game_->SwapLetters(4).text;
     TabTo(game_->Text1(2));
     Key(Qt::Key_Space);
+    const std::set<const Control*> holding = TabRound();
+    EXPECT_EQ(holding, ClickableNow(*game_));
+    EXPECT_TRUE(holding.contains(&game_->SwapLetters(4)));
+    EXPECT_FALSE(holding.contains(&game_->Command4));
     TabTo(game_->SwapLetters(4));
     Key(Qt::Key_Return);
     EXPECT_EQ(game_->Text1(2).text, lilac);
@@ -577,20 +594,14 @@ TEST_F(StartedGameTest, MessageBoxesAreDialogsWideEnoughForTheirTitle) {
         QString text;
     };
     std::vector<Seen> seen;
-    QTimer answerer;
-    answerer.setInterval(10);
-    QObject::connect(&answerer, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr)
-            return;
-        seen.push_back({box->windowFlags(), box->width(),
-                        QFontMetrics(box->font()).horizontalAdvance(box->windowTitle()),
-                        box->textFormat(), box->text()});
-        box->buttons().front()->click();
-    });
-    answerer.start();
-    platform_.MessageBox(U"<b>not bold</b>", Buttons::Ok, U"A Title Far Wider Than Its Text");
-    answerer.stop();
+    {
+        const MessageBoxAnswerer answerer([&](const QMessageBox& box) {
+            seen.push_back({box.windowFlags(), box.width(),
+                            QFontMetrics(box.font()).horizontalAdvance(box.windowTitle()),
+                            box.textFormat(), box.text()});
+        });
+        platform_.MessageBox(U"<b>not bold</b>", Buttons::Ok, U"A Title Far Wider Than Its Text");
+    }
     ASSERT_EQ(seen.size(), 1U);
     EXPECT_FALSE(seen[0].flags & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(seen[0].flags & Qt::WindowMaximizeButtonHint);
@@ -609,7 +620,7 @@ TEST_F(StartedGameTest, TheBoardKeepsItsGeometryAtThisScaleFactor) {
         QWidget* widget = Widget(c);
         EXPECT_EQ(widget->geometry(), scale.Rect(c.left, c.top, c.width, c.height))
             << c.DisplayName();
-        if (c.visible && c.container != nullptr && c.name != "Command8") {
+        if (c.visible && c.container != nullptr && &c != &game_->Command8) {
             EXPECT_TRUE(widget->parentWidget()->rect().contains(widget->geometry()))
                 << c.DisplayName();
         }

@@ -94,7 +94,6 @@ class Session {
     void Var(const Command& c);
 
     bool IsControl(std::string_view name) const;
-    std::vector<Control*> Members(std::string_view name);
     // One control: NAME alone for a single control, NAME INDEX for a member of an array.
     Control& OneControl(const std::string& name, const std::string* indexWord);
     void Print(const std::string& line) { out_ << line << '\n'; }
@@ -221,7 +220,8 @@ void Session::Show(const Command& c) {
         return;
     }
     if (index == nullptr && game_.board().IsArray(name)) {
-        for (const Control* member : Members(name)) Print(ControlLine(*member));
+        const ControlArray members = game_.board().Array(name);
+        for (int i = members.First(); i <= members.Last(); ++i) Print(ControlLine(members(i)));
         return;
     }
     Print(ControlLine(OneControl(name, index)));
@@ -264,17 +264,6 @@ bool Session::IsControl(std::string_view name) const {
     return game_.board().Find(name) != nullptr || game_.board().IsArray(name);
 }
 
-std::vector<Control*> Session::Members(std::string_view name) {
-    std::vector<Control*> members;
-    for (Control& control : game_.board().Controls()) {
-        if (control.name == name && control.InArray())
-            members.push_back(&control);
-    }
-    std::sort(members.begin(), members.end(),
-              [](const Control* a, const Control* b) { return a->index < b->index; });
-    return members;
-}
-
 Control& Session::OneControl(const std::string& name, const std::string* indexWord) {
     if (!IsControl(name))
         throw ScriptError("unknown control " + Shown(name));
@@ -288,10 +277,10 @@ Control& Session::OneControl(const std::string& name, const std::string* indexWo
     const int index = ParseIndex(*indexWord);
     Control* member = game_.board().Find(name, index);
     if (member == nullptr) {
-        const auto members = Members(name);
+        const ControlArray members = game_.board().Array(name);
         throw ScriptError("index " + std::to_string(index) + " outside " + name + " (" +
-                          std::to_string(members.front()->index) + " to " +
-                          std::to_string(members.back()->index) + ")");
+                          std::to_string(members.First()) + " to " +
+                          std::to_string(members.Last()) + ")");
     }
     return *member;
 }

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board/control.h"
+#include "controls/control.h"
 
 namespace worvane {
 
@@ -35,17 +35,18 @@ struct ControlSpec {
     std::vector<Look> looks;  // none: the toolkit's plain look
     bool visible = true;
     bool enabled = true;
+    ClickHandler onClick;
+    IdleTest idleWhen;
+    SpokenName spoken;
 };
-
-// The board's table, in the order in which the controls are laid on the window: front to back
-// among siblings, and every container before what it contains.
-const std::vector<ControlSpec>& BoardTable();
 
 class Board {
   public:
-    // Creates every control of the table. Controls never move in memory afterwards, so the
-    // window object can hold references to them.
-    Board();
+    // Creates every control of the table, which lists them in the order in which they are laid
+    // on the window: front to back among siblings, and every container before what it contains.
+    // Controls never move in memory afterwards, so the window object can hold references to them.
+    // Throws std::logic_error for a table that contradicts itself.
+    explicit Board(const std::vector<ControlSpec>& table);
     Board(const Board&) = delete;
     Board& operator=(const Board&) = delete;
 

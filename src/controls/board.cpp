@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Worvane developers
 // board.cpp: creating the controls from the board's table and finding them by name.
-#include "board/board.h"
+#include "controls/board.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -37,6 +37,9 @@ Control Member(const ControlSpec& row, int index, Control* container) {
     c.height = row.height;
     c.visible = row.visible;
     c.enabled = row.enabled;
+    c.onClick = row.onClick;
+    c.idleWhen = row.idleWhen;
+    c.spoken = row.spoken;
     return c;
 }
 
@@ -49,10 +52,25 @@ void CheckPerMember(const ControlSpec& row, std::size_t given, std::size_t membe
     }
 }
 
+// The rows of one array are one control to the player: one handler, one idle test, one name.
+void CheckSameControl(const ControlSpec& row, const Control& earlier) {
+    const bool same = row.onClick.plain == earlier.onClick.plain &&
+                      row.onClick.indexed == earlier.onClick.indexed &&
+                      row.idleWhen.ofGame == earlier.idleWhen.ofGame &&
+                      row.idleWhen.ofControl == earlier.idleWhen.ofControl &&
+                      row.spoken.words == earlier.spoken.words &&
+                      row.spoken.numbered == earlier.spoken.numbered;
+    if (!same) {
+        throw std::logic_error("board table: the rows of " + std::string(row.name) +
+                               " differ in handler, idle test or spoken name");
+    }
+}
+
 }  // namespace
 
-Board::Board() {
-    for (const ControlSpec& row : BoardTable()) {
+Board::Board(const std::vector<ControlSpec>& table) {
+    for (const ControlSpec& row : table) {
+        const bool single = row.indices.first == Control::kNoIndex;
         Control* container = nullptr;
         if (!row.container.empty()) {
             container = Find(row.container);
@@ -61,11 +79,24 @@ Board::Board() {
                                        " comes after " + std::string(row.name));
             }
         }
-        const bool single = row.indices.first == Control::kNoIndex;
         const auto members =
             single ? 1 : static_cast<std::size_t>(row.indices.last - row.indices.first + 1);
         CheckPerMember(row, row.captions.size(), members);
         CheckPerMember(row, row.looks.size(), members);
+        const auto earlier = std::find_if(controls_.begin(), controls_.end(),
+                                          [&](const Control& c) { return c.name == row.name; });
+        if (earlier != controls_.end())
+            CheckSameControl(row, *earlier);
+        if (single ? row.onClick.indexed != nullptr : row.onClick.plain != nullptr) {
+            throw std::logic_error("board table: " + std::string(row.name) +
+                                   (single ? " is one control with an array's handler"
+                                           : " is an array with a single control's handler"));
+        }
+        const bool idles = row.idleWhen.ofGame != nullptr || row.idleWhen.ofControl != nullptr;
+        if (idles && row.onClick.plain == nullptr && row.onClick.indexed == nullptr) {
+            throw std::logic_error("board table: " + std::string(row.name) +
+                                   " has an idle test but no handler");
+        }
         if (single) {
             controls_.push_back(Member(row, Control::kNoIndex, container));
             continue;

@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Worvane developers
-// board_table.cpp: every control of the board window: kind, container, caption, place and look.
+// board_table.cpp: every control of the board window: kind, container, caption, place, look,
+// click handler, idle test and screen-reader name.
+#include "state/board_table.h"
+
 #include <initializer_list>
 
-#include "board/board.h"
+#include "state/worvane.h"
 
 namespace worvane {
 
 namespace {
 
 using K = ControlKind;
+using W = Worvane;
 
 constexpr Colour kRedBorder{192, 0, 0};
 constexpr Colour kLevelBrown{192, 64, 0};
@@ -65,6 +69,26 @@ struct Looks {
     Looks(std::initializer_list<Look> each) : each(each) {}
     std::vector<Look> each;  // one per member, in index order
 };
+// The handler a click runs.
+struct OnClick {
+    OnClick(void (Worvane::*plain)()) : handler{.plain = plain} {}
+    OnClick(void (Worvane::*indexed)(int)) : handler{.indexed = indexed} {}
+    ClickHandler handler;
+};
+// The test, shared with the handler's own first test, of when a click would do nothing.
+struct IdleWhen {
+    IdleWhen(bool (Worvane::*ofGame)() const) : test{.ofGame = ofGame} {}
+    IdleWhen(bool (Worvane::*ofControl)(const Control&) const) : test{.ofControl = ofControl} {}
+    IdleTest test;
+};
+// A screen-reader name in place of the caption.
+struct Spoken {
+    std::u32string_view words;
+};
+// A screen-reader name that the member's index follows: "Your letter " and 3.
+struct SpokenWithIndex {
+    std::u32string_view words;
+};
 struct Hidden {};
 struct Disabled {};
 constexpr Hidden kHidden;
@@ -105,6 +129,18 @@ void Set(ControlSpec& row, const Font& font) {
 }
 void Set(ControlSpec& row, const Looks& looks) {
     row.looks = looks.each;
+}
+void Set(ControlSpec& row, OnClick onClick) {
+    row.onClick = onClick.handler;
+}
+void Set(ControlSpec& row, IdleWhen idle) {
+    row.idleWhen = idle.test;
+}
+void Set(ControlSpec& row, Spoken spoken) {
+    row.spoken = {spoken.words};
+}
+void Set(ControlSpec& row, SpokenWithIndex spoken) {
+    row.spoken = {spoken.words, /*numbered=*/true};
 }
 void Set(ControlSpec& row, Hidden) {
     row.visible = false;
@@ -169,72 +205,86 @@ std::vector<ControlSpec> MakeTable() {
 
         // Frame1, the level choice. Option1(0) is a hidden spare that is never chosen.
         Row("Option1", K::OptionButton, Indices{1, 6}, In{"Frame1"}, levels, At{240, 360},
-            StepDown{360}, Size{855, 255}, levelButton),
+            StepDown{360}, Size{855, 255}, levelButton, OnClick{&W::Option1_Click}),
         Row("Option1", K::OptionButton, Indices{0, 0}, In{"Frame1"}, Caption{"Level 1"},
-            At{240, 360}, Size{855, 255}, Look{.background = kPeach}, kHidden, kDisabled),
+            At{240, 360}, Size{855, 255}, Look{.background = kPeach}, kHidden, kDisabled,
+            OnClick{&W::Option1_Click}),
         Row("Command1", K::Button, In{"Frame1"}, Caption{"OK"}, At{1320, 1200}, Size{615, 495},
-            Look{.background = kPeach, .font = Font{"Napa SF", 14.25, true}}),
+            Look{.background = kPeach, .font = Font{"Napa SF", 14.25, true}},
+            OnClick{&W::Command1_Click}),
 
         // Frame4, the player's letters, with the first swap box at the right end of the row.
         Row("Frame6", K::Frame, In{"Frame4"}, At{120, 240}, Size{3375, 975}),
         Row("Text1", K::TextBox, Indices{1, 6}, In{"Frame4"}, At{120, 1200}, StepRight{480},
-            Size{495, 525}, yellowBox),
+            Size{495, 525}, yellowBox, OnClick{&W::Text1_Click}, SpokenWithIndex{U"Your letter "}),
         Row("SwapLetters", K::TextBox, Indices{1, 1}, In{"Frame4"}, At{3000, 1200}, Size{495, 525},
-            besideLilacBox),
+            besideLilacBox, OnClick{&W::SwapLetters_Click}, IdleWhen{&W::NothingToExchange},
+            SpokenWithIndex{U"Swap letter "}),
         Row("Command4", K::Button, In{"Frame4"}, Caption{"<"}, At{120, 1800}, Size{375, 315},
-            ArialBlack()),
+            ArialBlack(), OnClick{&W::Command4_Click}, IdleWhen{&W::LetterIsHeld},
+            Spoken{U"Rotate your letters left"}),
         Row("Command6", K::Button, In{"Frame4"}, Caption{"Mix Letters"}, At{480, 1800},
-            Size{2175, 315}, Times(9.75)),
+            Size{2175, 315}, Times(9.75), OnClick{&W::Command6_Click}, IdleWhen{&W::RowHasAGap}),
         Row("Command5", K::Button, In{"Frame4"}, Caption{">"}, At{2640, 1800}, Size{375, 315},
-            ArialBlack()),
+            ArialBlack(), OnClick{&W::Command5_Click}, IdleWhen{&W::LetterIsHeld},
+            Spoken{U"Rotate your letters right"}),
         Row("Command16", K::Button, In{"Frame4"}, Caption{"+"}, At{3000, 1800}, Size{495, 315},
-            Font{"MS Sans Serif", 13.5, false}),
+            Font{"MS Sans Serif", 13.5, false}, OnClick{&W::Command16_Click},
+            Spoken{U"Add the first swap letter to the rotation"}),
         Row("Command15", K::Button, In{"Frame4"}, Caption{"Rotate Swap Letters"}, At{120, 2160},
-            Size{3375, 255}, Times(9.75)),
+            Size{3375, 255}, Times(9.75), OnClick{&W::Command15_Click},
+            IdleWhen{&W::SwapPanelIsUsed}),
         Row("Label5", K::Label, In{"Frame4"}, Caption{"YOUR GO"}, At{120, 2520}, Size{3495, 495},
             yourGo),
         Row("YourScore", K::TextBox, In{"Frame4"}, Caption{"0"}, At{1080, 3120}, Size{1575, 375},
-            scoreBox),
+            scoreBox, Spoken{U"Your score"}),
         Row("Frame10", K::Frame, In{"Frame4"}, Caption{"These buttons end your go"}, At{120, 3600},
             Size{3495, 975}, Hobbit(9.75, false)),
 
         // Frame6, the lay-out row.
         Row("Text2", K::TextBox, Indices{1, 6}, In{"Frame6"}, At{600, 240}, StepRight{360},
-            Size{375, 315}, Look{.font = Times(11.25), .locked = true, .centred = true}),
+            Size{375, 315}, Look{.font = Times(11.25), .locked = true, .centred = true},
+            OnClick{&W::Text2_Click}, IdleWhen{&W::LayOutLetterStays},
+            SpokenWithIndex{U"Lay-out letter "}),
         Row("Command9", K::Button, In{"Frame6"}, Caption{"Lay Out Word"}, At{720, 600},
-            Size{1935, 255}, Times(9.75)),
+            Size{1935, 255}, Times(9.75), OnClick{&W::Command9_Click},
+            IdleWhen{&W::LayOutCannotStart}),
 
         // Frame10, the buttons that end the player's go.
         Row("Command3", K::Button, In{"Frame10"}, Caption{"Submit Word"}, At{120, 240},
-            Size{1695, 315}, Times(9.75)),
+            Size{1695, 315}, Times(9.75), OnClick{&W::Command3_Click}, IdleWhen{&W::GoIsEnding}),
         Row("Command13", K::Button, In{"Frame10"}, Caption{"Pass"}, At{1800, 240}, Size{1575, 315},
-            Times(9.75)),
+            Times(9.75), OnClick{&W::Command13_Click}, IdleWhen{&W::GoIsEnding}),
         Row("Command14", K::Button, In{"Frame10"}, Caption{"Jumble"}, At{120, 600}, Size{3255, 315},
-            Times(9.75)),
+            Times(9.75), OnClick{&W::Command14_Click}, IdleWhen{&W::GoIsEnding}),
 
         // Frame5, the computer's letters.
         Row("MyLetters", K::TextBox, Indices{1, 6}, In{"Frame5"}, At{360, 360}, StepRight{480},
-            Size{495, 570}, letterBox(kCyan)),
+            Size{495, 570}, letterBox(kCyan), SpokenWithIndex{U"Computer's letter "}),
         Row("MyScore", K::TextBox, In{"Frame5"}, Caption{"0"}, At{1080, 1320}, Size{1575, 375},
-            scoreBox),
+            scoreBox, Spoken{U"Computer's score"}),
         Row("Command8", K::Button, In{"Frame5"}, Caption{"Computer Go"}, At{0, 1200},
-            Size{1215, 255}, kHidden),
+            Size{1215, 255}, kHidden, OnClick{&W::Command8_Click}),
 
         // Frame3, the rest of the swap panel.
         Row("SwapLetters", K::TextBox, Indices{2, 6}, In{"Frame3"}, At{360, 1200}, StepRight{600},
-            Size{495, 495}, lilacBox),
+            Size{495, 495}, lilacBox, OnClick{&W::SwapLetters_Click},
+            IdleWhen{&W::NothingToExchange}, SpokenWithIndex{U"Swap letter "}),
 
         // Frame2, the secret words.
         Row("Word1", K::TextBox, Indices{1, 6}, In{"Frame2"}, At{360, 360}, StepRight{480},
-            Size{495, 570}, wordCells),
+            Size{495, 570}, wordCells, OnClick{&W::Word1_Click}, IdleWhen{&W::SecretLetterIsShown},
+            SpokenWithIndex{U"Secret word 1, letter "}),
         Row("Word2", K::TextBox, Indices{1, 6}, In{"Frame2"}, At{360, 960}, StepRight{480},
-            Size{495, 570}, wordCells),
+            Size{495, 570}, wordCells, OnClick{&W::Word2_Click}, IdleWhen{&W::SecretLetterIsShown},
+            SpokenWithIndex{U"Secret word 2, letter "}),
         Row("Word3", K::TextBox, Indices{1, 6}, In{"Frame2"}, At{360, 1560}, StepRight{480},
-            Size{495, 570}, wordCells),
+            Size{495, 570}, wordCells, OnClick{&W::Word3_Click}, IdleWhen{&W::SecretLetterIsShown},
+            SpokenWithIndex{U"Secret word 3, letter "}),
         Row("Command7", K::Button, In{"Frame2"}, Caption{"Make A Guess"}, At{360, 2160},
-            Size{1935, 375}, Times(12)),
+            Size{1935, 375}, Times(12), OnClick{&W::Command7_Click}),
         Row("Command10", K::Button, In{"Frame2"}, Caption{"Give In"}, At{2280, 2160},
-            Size{975, 375}, Times(9.75)),
+            Size{975, 375}, Times(9.75), OnClick{&W::Command10_Click}),
         Row("Label1", K::Label, In{"Frame2"}, Caption{"To Buy A Letter - Click On Square Above"},
             At{120, 2520}, Size{3255, 255}, smallPrint),
         Row("Label2", K::Label, In{"Frame2"}, Caption{"Cost 100 Points per letter"}, At{600, 2760},
@@ -246,16 +296,17 @@ std::vector<ControlSpec> MakeTable() {
         Row("Label4", K::Label, Indices{0, 2}, In{"Frame8"}, Captions{"1)", "2)", "3)"},
             At{120, 360}, StepDown{480}, Size{375, 375}, guessNumber),
         Row("Text6", K::TextBox, Indices{1, 6}, In{"Frame8"}, At{480, 360}, StepRight{480},
-            Size{375, 375}, guessBox),
+            Size{375, 375}, guessBox, SpokenWithIndex{U"Guess 1, letter "}),
         Row("Text7", K::TextBox, Indices{1, 6}, In{"Frame8"}, At{480, 840}, StepRight{480},
-            Size{375, 375}, guessBox),
+            Size{375, 375}, guessBox, SpokenWithIndex{U"Guess 2, letter "}),
         Row("Text8", K::TextBox, Indices{1, 6}, In{"Frame8"}, At{480, 1320}, StepRight{480},
-            Size{375, 375}, guessBox),
+            Size{375, 375}, guessBox, SpokenWithIndex{U"Guess 3, letter "}),
 
         // Frame7 and Frame9.
         Row("List1", K::ListBox, In{"Frame7"}, At{120, 360}, Size{1695, 4350}),
         Row("Text9", K::TextBox, In{"Frame9"}, Caption{"0"}, At{240, 360}, Size{1455, 375},
-            Look{.background = kGreen, .font = Times(14.25), .locked = true, .centred = true}),
+            Look{.background = kGreen, .font = Times(14.25), .locked = true, .centred = true},
+            Spoken{U"Bonus score"}),
         Row("Check1", K::CheckBox, In{"Frame9"}, Caption{"Show Responses"}, At{120, 1080},
             Size{1695, 255}),
     };

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "board/control.h"
+#include "controls/control.h"
 
 namespace worvane {
 

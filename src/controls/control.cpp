@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Worvane developers
 // control.cpp: naming controls and indexing control arrays.
-#include "board/control.h"
+#include "controls/control.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Worvane developers
 // board_look.cpp: the default face, the faces' kinds and the colours that keep letters readable.
-#include "board/board_look.h"
+#include "controls/board_look.h"
 
 #include <cmath>
 

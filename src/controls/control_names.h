@@ -4,7 +4,7 @@
 #pragma once
 
 #include "base/text.h"
-#include "board/control.h"
+#include "controls/control.h"
 
 namespace worvane {
 

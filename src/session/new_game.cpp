@@ -13,7 +13,7 @@ namespace {
 // would otherwise keep the set-up drawing for hours.
 constexpr int kMaxDrawAttempts = 1'000'000;
 
-bool FirstLettersDiffer(const std::array<Text, 4>& words) {
+bool FirstLettersDiffer(const std::array<Text, Worvane::kSecretWords + 1>& words) {
     const Text a = Letter(words[1], 1);
     const Text b = Letter(words[2], 1);
     const Text c = Letter(words[3], 1);
@@ -28,7 +28,7 @@ bool HasThreeFirstLetters(const LexiconEntries& entries) {
         const char32_t first = NextLetter(entries.Bytes(i), at, entries.encoding());
         if (seen.find(first) == Text::npos)
             seen.push_back(first);
-        if (seen.size() >= 3)
+        if (seen.size() >= Worvane::kSecretWords)
             return true;
     }
     return false;
@@ -42,9 +42,9 @@ void Worvane::DrawSecretWords() {
         EndAtOnce();
     }
     for (int attempt = 0; attempt < kMaxDrawAttempts; ++attempt) {
-        for (int i = 1; i <= 3; ++i) {
+        for (std::size_t k = 1; k <= kSecretWords; ++k) {
             PickRandomWord();
-            HiddenWords[static_cast<std::size_t>(i)] = LexiconLine;
+            HiddenWords[k] = LexiconLine;
         }
         if (FirstLettersDiffer(HiddenWords))
             return;
@@ -56,9 +56,10 @@ void Worvane::DrawSecretWords() {
 void Worvane::Command1_Click() {
     port_.Reseed(port_.SecondsSinceMidnight());
     WordCount = 0;
-    for (int i = 1; i <= 6; ++i) {
-        for (const ControlArray* row : {&Text6, &Text7, &Text8, &Word1, &Word2, &Word3}) {
-            (*row)(i).text.clear();
+    for (std::size_t k = 1; k <= kSecretWords; ++k) {
+        for (int i = 1; i <= kRackSize; ++i) {
+            GuessRow(k)(i).text.clear();
+            SecretWordCells(k)(i).text.clear();
         }
     }
     List1.items.clear();
@@ -84,18 +85,10 @@ void Worvane::Command1_Click() {
     Caption += U"   No. Of words with these letters: " + Signed(CandidateCount);
 
     // Letters 1 and 4 of each word are given free, in the cells and in the guess rows.
-    const std::array<const ControlArray*, 3> cells{&Word1, &Word2, &Word3};
-    const std::array<const ControlArray*, 3> guessRows{&Text6, &Text7, &Text8};
-    for (const auto& rows : {cells, guessRows}) {
-        for (std::size_t k = 0; k < 3; ++k) {
-            for (int position : {1, 4}) {
-                (*rows[k])(position).text = Letter(HiddenWords[k + 1], position);
-            }
-        }
+    for (std::size_t k = 1; k <= kSecretWords; ++k) {
+        for (int position : {1, 4}) RevealSecretLetter(k, position);
     }
-    for (Control* frame : {&Frame2, &Frame3, &Frame4, &Frame5, &Frame7, &Frame9}) {
-        frame->visible = true;
-    }
+    ShowGameFrames(true);
     Check1.checked = true;
 }
 

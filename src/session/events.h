@@ -3,14 +3,11 @@
 // events.h: whether a click on a control reaches one of the game's handlers.
 #pragma once
 
-#include "board/control.h"
+#include "controls/control.h"
 
 namespace worvane {
 
+// Whether the control's row gives it a click handler; a click on any other does nothing.
 bool HasClickHandler(const Control& control);
-
-// Whether the control's handler, as the board stands, ignores a click outright: a lay-out box
-// whose letter has gone down, a secret letter already shown. The keyboard passes these by.
-bool IgnoresClicksNow(const Control& control);
 
 }  // namespace worvane

@@ -6,9 +6,9 @@
 namespace worvane {
 
 void Worvane::Form_Load() {
-    for (Control* frame : {&Frame2, &Frame3, &Frame4, &Frame5, &Frame7}) frame->visible = false;
+    ShowGameFrames(false);
     CentreLevelChoice();
-    for (int i = 1; i <= 6; ++i) {
+    for (int i = 1; i <= kRackSize; ++i) {
         Option1(i).enabled = true;
         Text2(i).text.clear();
     }
@@ -20,6 +20,12 @@ void Worvane::CentreLevelChoice() {
     for (Control* control : {&Frame1, &Command2}) {
         control->left = Width / 2 - control->width / 2;
         control->top = Height / 2 - control->height / 2;
+    }
+}
+
+void Worvane::ShowGameFrames(bool shown) {
+    for (Control* frame : {&Frame2, &Frame3, &Frame4, &Frame5, &Frame7, &Frame9}) {
+        frame->visible = shown;
     }
 }
 

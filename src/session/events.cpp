@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
+// events.cpp: the player's input: the handler a click runs, typing and the check box.
+#include <new>
+#include <stdexcept>
+#include <utility>
+
+#include "session/events.h"
+#include "state/worvane.h"
+#include "wordlist/lexicon_file.h"
+#include "wordlist/lexicon_messages.h"
+
+namespace worvane {
+
+bool HasClickHandler(const Control& control) {
+    return control.onClick.plain != nullptr || control.onClick.indexed != nullptr;
+}
+
+bool Worvane::IgnoresClickNow(const Control& control) const {
+    const IdleTest& idle = control.idleWhen;
+    if (idle.ofGame != nullptr)
+        return (this->*idle.ofGame)();
+    if (idle.ofControl != nullptr)
+        return (this->*idle.ofControl)(control);
+    return false;
+}
+
+void Worvane::Click(Control& control) {
+    // What the toolkit does with any click, before the game hears of it.
+    if (control.kind == ControlKind::OptionButton) {
+        for (Control& other : board_.Controls()) {
+            if (other.kind == ControlKind::OptionButton && other.container == control.container) {
+                other.checked = &other == &control;
+            }
+        }
+    } else if (control.kind == ControlKind::CheckBox) {
+        control.checked = !control.checked;
+    }
+
+    const ClickHandler& handler = control.onClick;
+    if (!HasClickHandler(control))
+        return;
+    // Every handler is entered here, so nothing it throws reaches the toolkit. A handler cut
+    // short has left the board half-changed: the player is told why and the program ends.
+    try {
+        if (handler.indexed != nullptr) {
+            (this->*handler.indexed)(control.index);
+        } else {
+            (this->*handler.plain)();
+        }
+    } catch (const LexiconError& error) {
+        MsgBox(LexiconErrorMessage(lexiconPath_, error));
+        EndAtOnce();
+    } catch (const std::bad_alloc&) {
+        MsgBox(OutOfMemoryMessage(lexiconPath_));
+        EndAtOnce();
+    } catch (const std::length_error&) {
+        MsgBox(OutOfMemoryMessage(lexiconPath_));
+        EndAtOnce();
+    }
+}
+
+bool Worvane::Type(Control& box, Text text) {
+    if (box.kind != ControlKind::TextBox || box.look.locked || !Board::Reachable(box))
+        return false;
+    box.text = std::move(text);
+    return true;
+}
+
+bool Worvane::SetChecked(Control& box, bool checked) {
+    if (box.kind != ControlKind::CheckBox || !Board::Reachable(box))
+        return false;
+    if (box.checked != checked)
+        Click(box);
+    return true;
+}
+
+}  // namespace worvane

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
+// go_lock.cpp: the lock that keeps a second go-ending click from acting while a go ends.
+#include "state/worvane.h"
+
+namespace worvane {
+
+// "YOUR GO" is the lock: hidden from the moment a go-ending button lets events run until the
+// computer's turn is over. A second such click queued in that moment (a double click on "Submit
+// Word") would otherwise score the same word twice and give the computer two turns.
+bool Worvane::GoIsEnding() const {
+    return !Label5.visible;
+}
+
+void Worvane::LockTheGo() {
+    Label5.visible = false;
+}
+
+void Worvane::UnlockTheGo() {
+    Label5.visible = true;
+}
+
+void Worvane::BeginToEndTheGo() {
+    LockTheGo();
+    port_.DoEvents();
+}
+
+}  // namespace worvane

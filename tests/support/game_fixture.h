@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
+// game_fixture.h: the games the core tests start from: one on a word list of the test's own, and
+// one with three known secret words dealt.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "fake_platform.h"
+#include "game_view.h"
+#include "state/worvane.h"
+#include "word_list_folder.h"
+
+namespace worvane::test {
+
+// A game on the fake platform whose word list lives in a folder of the test's own; the folder
+// holds no list until the test writes one.
+class GameOnAWordList : public ::testing::Test {
+  protected:
+    FakePlatform fake;
+    WordListFolder folder;
+    Worvane game{fake, folder.LexiconPath()};
+};
+
+// Secret words cobalt, frisky and mellow, dealt in pool order: cobalt to the computer, frisky to
+// the player, mellow to the panel. No level, no candidates, "Show Responses" unticked, both
+// scores 0, the game frames as the board starts.
+class CobaltFriskyMellow : public GameOnAWordList {
+  protected:
+    void SetUp() override {
+        game.HiddenWords = {U"", U"cobalt", U"frisky", U"mellow"};
+        Lay(game.MyLetters, "cobalt");
+        Lay(game.Text1, "frisky");
+        Lay(game.SwapLetters, "mellow");
+    }
+};
+
+}  // namespace worvane::test
