@@ -42,14 +42,13 @@ foreach(pass 1 2)
 endforeach()
 configure_file(packaging/copyright.in packaging/copyright @ONLY)
 
-set(docs share/doc/worvane)
 add_custom_command(OUTPUT packaging/changelog.gz
   COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/packaging/changelog packaging/changelog
   COMMAND gzip -9nf packaging/changelog
   DEPENDS packaging/changelog VERBATIM)
 add_custom_target(worvane_changelog ALL DEPENDS packaging/changelog.gz)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/copyright ${PROJECT_BINARY_DIR}/packaging/changelog.gz
-        DESTINATION ${docs})
+        DESTINATION share/doc/worvane)
 install(FILES packaging/lintian-overrides DESTINATION share/lintian/overrides RENAME worvane)
 
 set(CPACK_GENERATOR DEB)
