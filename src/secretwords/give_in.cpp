@@ -6,6 +6,9 @@
 namespace worvane {
 
 void Worvane::Command10_Click() {
+    // A new game would start under the computer's turn still to come.
+    if (GoIsEnding())
+        return;
     if (MsgBox(U"Do You Resign? and Make Me The Winner!!", Buttons::YesNo, U"Do I win?") ==
         Answer::No) {
         return;

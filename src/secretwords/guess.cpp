@@ -6,6 +6,9 @@
 namespace worvane {
 
 void Worvane::Command7_Click() {
+    // A right guess would end the game under the computer's turn still to come.
+    if (GoIsEnding())
+        return;
     for (int i = 1; i <= kRackSize; ++i) {
         for (std::size_t k = 1; k <= kSecretWords; ++k) {
             if (GuessRow(k)(i).text.empty()) {

@@ -25,7 +25,22 @@ bool Worvane::IgnoresClickNow(const Control& control) const {
     return false;
 }
 
+// A handler that lets pending events run lets in the clicks queued meanwhile. The new-game set-up
+// does so part-way through: it has emptied the board, which still holds the last game's words and
+// none of the next game's letters, so no click may act then. The other handlers let events run
+// with the board whole: "Submit Word", "Pass" and "Jumble" before anything but the go lock, under
+// which every click that would end the go or the game does nothing (GoIsEnding), and the lilac
+// click after all its changes.
+void Worvane::LetEventsRunMidChange() {
+    const bool outer = boardHalfChanged_;
+    boardHalfChanged_ = true;
+    port_.DoEvents();
+    boardHalfChanged_ = outer;
+}
+
 void Worvane::Click(Control& control) {
+    if (boardHalfChanged_)
+        return;
     // What the toolkit does with any click, before the game hears of it.
     if (control.kind == ControlKind::OptionButton) {
         for (Control& other : board_.Controls()) {

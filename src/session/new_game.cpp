@@ -69,8 +69,9 @@ void Worvane::Command1_Click() {
 
     Frame1.visible = false;
     Command2.visible = false;
-    // The level choice leaves the screen before the word list is read.
-    port_.DoEvents();
+    // The level choice leaves the screen before the word list is read. The board is emptied but
+    // not yet dealt, so no click queued now may act on it.
+    LetEventsRunMidChange();
     Caption = U"Worvane - Level:" + Signed(Level);
 
     try {

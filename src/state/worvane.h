@@ -190,7 +190,7 @@ class Worvane {
     void Command14_Click();
     void Command8_Click();
     // The go lock: true from the moment a go starts to end until the computer's go is over, and
-    // a go-ending click does nothing meanwhile.
+    // a click that would end the go or the game does nothing meanwhile.
     bool GoIsEnding() const;
     void FindComputerWord();
     void CheckWordUsed();
@@ -223,6 +223,9 @@ class Worvane {
     void LockTheGo();
     void UnlockTheGo();
     void BeginToEndTheGo();
+    // Lets pending events run part-way through changing the board: until they have run, the
+    // input door turns every click away (session/events.cpp).
+    void LetEventsRunMidChange();
     // A played word scores kWordScore and the bonus onto score, and joins "Used Words"; returns
     // the new score. "Bonus Score" then shows the bonus for the words now listed.
     long long ScorePlayedWord(Control& score, const Text& word);
@@ -247,6 +250,8 @@ class Worvane {
     // its candidate passes, and "Submit Word" looks a word up in it as it is on disk.
     LexiconFile& Lexicon();
     std::shared_ptr<LexiconFile> lexicon_;
+    // Set while LetEventsRunMidChange lets events run.
+    bool boardHalfChanged_ = false;
 };
 
 }  // namespace worvane

@@ -7,7 +7,8 @@ namespace worvane {
 
 // "YOUR GO" is the lock: hidden from the moment a go-ending button lets events run until the
 // computer's turn is over. A second such click queued in that moment (a double click on "Submit
-// Word") would otherwise score the same word twice and give the computer two turns.
+// Word") would otherwise score the same word twice and give the computer two turns; "Make A
+// Guess" and "Give In" would end the game under the computer's turn still to come.
 bool Worvane::GoIsEnding() const {
     return !Label5.visible;
 }

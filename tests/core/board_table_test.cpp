@@ -145,7 +145,8 @@ TEST(BoardTable, HandlersAndIdleTestsSitOnTheirControls) {
                            "Word1",     "Word2",    "Word3",     "Command7",    "Command10"}));
     EXPECT_EQ(idling, (std::set<std::string>{"Command4", "Command5", "Command6", "Command9",
                                              "Text2", "SwapLetters", "Command15", "Command3",
-                                             "Command13", "Command14", "Word1", "Word2", "Word3"}));
+                                             "Command13", "Command14", "Word1", "Word2", "Word3",
+                                             "Command7", "Command10"}));
     // Both rows of the split arrays carry the one handler.
     EXPECT_EQ(board.Find("SwapLetters", 1)->onClick.indexed, &Worvane::SwapLetters_Click);
     EXPECT_EQ(board.Find("SwapLetters", 6)->onClick.indexed, &Worvane::SwapLetters_Click);

@@ -208,7 +208,14 @@ INSTANTIATE_TEST_SUITE_P(
                       test::Lay(g.Text1, "stream");
                       g.Label5.visible = false;
                   },
-                  true}),
+                  true},
+        ClickCase{"GiveInWhileTheGoIsEnding", [](Worvane& g) -> Control& { return g.Command10; },
+                  [](Worvane& g) { g.Label5.visible = false; }, true},
+        ClickCase{"GuessWhileTheGoIsEnding", [](Worvane& g) -> Control& { return g.Command7; },
+                  [](Worvane& g) { g.Label5.visible = false; }, true},
+        // In a go it asks for the guess rows to be filled.
+        ClickCase{"GuessInAGo", [](Worvane& g) -> Control& { return g.Command7; }, [](Worvane&) {},
+                  false}),
     ClickCaseName);
 
 TEST_F(Input, SettingTheCheckBoxTakesTheNewStateAndSettingItAgainChangesNothing) {

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Worvane developers
-// random_play_test.cpp: a hundred thousand random clicks, typing and answers never crash the
-// game, never hang it, never lose or make up a letter and never leave its state out of range.
+// random_play_test.cpp: 150,000 random clicks, typing and answers, some queued while a handler
+// lets events run, never crash the game, never hang it, never lose or make up a letter, never
+// show a secret letter of another word and never leave its state out of range.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,21 +50,27 @@ bool LayingOut(const Worvane& g) {
     return false;
 }
 
+constexpr long long kRichScore = 1000;
+
 // A player who clicks whatever can be clicked, types into the guess rows, answers questions at
-// random and now and then clicks again while a handler lets events run.
+// random and now and then clicks again while a handler lets events run, even inside a click
+// queued there.
 class RandomPlayer {
   public:
-    RandomPlayer(const std::filesystem::path& lexicon, double seed)
-        : lexicon_(lexicon), choices_(seed) {
+    // A rich player never has fewer than kRichScore points before a move, so a click on a hidden
+    // secret letter always buys it, however little the player has scored.
+    RandomPlayer(const std::filesystem::path& lexicon, double seed, bool rich)
+        : lexicon_(lexicon), choices_(seed), rich_(rich) {
         fake_.numberSource = [this] { return gameNumbers_.Next(); };
         fake_.onMessage = [this](const ShownMessage&) {
             fake_.answers.push_back(choices_.Next() < 0.5 ? Answer::Yes : Answer::No);
         };
         fake_.onDoEvents = [this] {
-            if (!inQueuedClick_ && choices_.Next() < 0.2) {
-                inQueuedClick_ = true;
-                Act();
-                inQueuedClick_ = false;
+            if (queuedDepth_ < kMaxQueuedDepth && choices_.Next() < 0.5) {
+                ++queuedDepth_;
+                ++queuedActions_;
+                Act(/*queued=*/true);
+                --queuedDepth_;
             }
         };
         gameNumbers_.Reseed(seed + 0.5);
@@ -71,7 +80,7 @@ class RandomPlayer {
     // One action of the player; a "No" that ends the program starts it again.
     void Step() {
         try {
-            Act();
+            Act(/*queued=*/false);
         } catch (const ProgramEnded&) {
             ++programsEnded_;
             StartProgram();
@@ -83,6 +92,13 @@ class RandomPlayer {
     // Every new game seeds the random source once.
     std::size_t gamesStarted() const { return fake_.seeds.size(); }
     int passesInALayOut() const { return passesInALayOut_; }
+    long queuedActions() const { return queuedActions_; }
+
+    // What the player last typed into the box, if the box still holds it.
+    const Text* TypedInto(const Control& box) const {
+        const auto found = typed_.find(&box);
+        return found == typed_.end() || found->second != box.text ? nullptr : &found->second;
+    }
     // Clicks on a control whose idle test held, and those of them that changed the board or
     // showed a message all the same.
     long idleClicks() const { return idleClicks_; }
@@ -92,12 +108,17 @@ class RandomPlayer {
     using ShownMessage = test::ShownMessage;
 
     void StartProgram() {
+        typed_.clear();
         game_ = std::make_unique<Worvane>(fake_, lexicon_);
         game_->Form_Load();
         game_->Form_Resize();
     }
 
-    void Act() {
+    // The player favours the letters, a click queued while a handler lets events run less so: it
+    // lands on the secret words and "Give In" as well.
+    void Act(bool queued) {
+        if (rich_ && LeadingNumber(game_->YourScore.text) < kRichScore)
+            game_->YourScore.text = Decimal(kRichScore);
         std::vector<Control*> reachable;
         for (Control& c : game_->board().Controls()) {
             if (Board::Reachable(c))
@@ -110,13 +131,15 @@ class RandomPlayer {
         std::copy_if(reachable.begin(), reachable.end(), std::back_inserter(favoured),
                      [](const Control* c) { return MovesLetters(*c); });
         const std::vector<Control*>& from =
-            !favoured.empty() && choices_.Next() < 0.7 ? favoured : reachable;
+            !favoured.empty() && choices_.Next() < (queued ? 0.35 : 0.7) ? favoured : reachable;
         Control& c = *from[Pick(from.size())];
         if (&c == &game_->Command13 && LayingOut(*game_))
             ++passesInALayOut_;
         if (c.kind == ControlKind::TextBox && !c.look.locked) {
             static const std::vector<Text> typed = {U"", U"a", U"e", U"s", U"t", U"ab", U" "};
-            game_->Type(c, typed[Pick(typed.size())]);
+            const Text& text = typed[Pick(typed.size())];
+            if (game_->Type(c, text))
+                typed_[&c] = text;
         } else {
             // The question the handler may ask is answered through onMessage; prime one answer
             // so the first question of a handler finds it.
@@ -145,8 +168,14 @@ class RandomPlayer {
     FakePlatform fake_;
     RandomSource choices_;
     RandomSource gameNumbers_;
+    bool rich_;
     std::unique_ptr<Worvane> game_;
-    bool inQueuedClick_ = false;
+    // A click queued in a handler may itself let events run: a "Pass" queued behind a lilac
+    // click runs its own pending events.
+    static constexpr int kMaxQueuedDepth = 3;
+    int queuedDepth_ = 0;
+    long queuedActions_ = 0;
+    std::map<const Control*, Text> typed_;
     int programsEnded_ = 0;
     int passesInALayOut_ = 0;
     long idleClicks_ = 0;
@@ -208,17 +237,38 @@ void ExpectSound(const Worvane& g) {
     }
 }
 
-// The commands of the whole random-play suite, shared out over its runs: 100,000 unless
+// Each secret-word cell holds nothing or its own word's letter; each guess box that, or what the
+// player typed into it.
+void ExpectSecretLettersInPlace(const RandomPlayer& player) {
+    const Worvane& g = player.game();
+    const std::array<const ControlArray*, 3> cells{&g.Word1, &g.Word2, &g.Word3};
+    const std::array<const ControlArray*, 3> guessRows{&g.Text6, &g.Text7, &g.Text8};
+    for (std::size_t k = 0; k < 3; ++k) {
+        for (int i = 1; i <= 6; ++i) {
+            const Text own = Letter(g.HiddenWords[k + 1], i);
+            const Control& cell = (*cells[k])(i);
+            EXPECT_TRUE(cell.text.empty() || cell.text == own)
+                << cell.DisplayName() << " holds \"" << ToUtf8(cell.text) << "\" of "
+                << ToUtf8(g.HiddenWords[k + 1]);
+            const Control& box = (*guessRows[k])(i);
+            EXPECT_TRUE(box.text.empty() || box.text == own || player.TypedInto(box) != nullptr)
+                << box.DisplayName() << " holds \"" << ToUtf8(box.text) << "\" of "
+                << ToUtf8(g.HiddenWords[k + 1]);
+        }
+    }
+}
+
+// The commands of the whole random-play suite, shared out over its runs: 150,000 unless
 // WORVANE_RANDOM_PLAY_COMMANDS asks for more (or fewer).
 long CommandsInAll() {
     const char* asked = std::getenv("WORVANE_RANDOM_PLAY_COMMANDS");
     if (asked == nullptr || *asked == '\0')
-        return 100000;
+        return 150000;
     char* end = nullptr;
     const long n = std::strtol(asked, &end, 10);
     if (*end != '\0' || n <= 0) {
         ADD_FAILURE() << "WORVANE_RANDOM_PLAY_COMMANDS must be a positive count, not " << asked;
-        return 100000;
+        return 150000;
     }
     return n;
 }
@@ -227,6 +277,7 @@ struct PlayCase {
     std::string name;
     std::vector<std::string> words;  // empty: the bundled word list
     double seed;
+    bool rich;  // see RandomPlayer
 };
 
 void PrintTo(const PlayCase& c, std::ostream* os) {
@@ -239,15 +290,19 @@ const std::vector<std::string> kAnagrams = {"carets", "caster", "caters", "crate
                                             "recast", "traces", "bright", "tropic", "listen",
                                             "silent", "tinsel", "enlist", "inlets"};
 
-// Eight seeds for each word list; each run is its own test, so the runs share the machine.
+// Eight seeds for each word list, and eight for a rich player on the bundled one; each run is its
+// own test, so the runs share the machine.
 std::vector<PlayCase> PlayCases() {
     std::vector<PlayCase> cases;
     for (const auto& [list, words] :
          {std::pair{"bundled", std::vector<std::string>{}}, std::pair{"anagrams", kAnagrams}}) {
         for (int seed = 1; seed <= 8; ++seed) {
-            cases.push_back(
-                {std::string(list) + "_" + std::to_string(seed), words, static_cast<double>(seed)});
+            cases.push_back({std::string(list) + "_" + std::to_string(seed), words,
+                             static_cast<double>(seed), /*rich=*/false});
         }
+    }
+    for (int seed = 1; seed <= 8; ++seed) {
+        cases.push_back({"rich_" + std::to_string(seed), {}, static_cast<double>(seed), true});
     }
     return cases;
 }
@@ -258,13 +313,15 @@ class RandomPlay : public ::testing::TestWithParam<PlayCase> {
   protected:
     static void TearDownTestSuite() {
         std::cout << "random play in all: " << totalCommands_ << " commands, " << totalGames_
-                  << " games, " << totalPassesInALayOut_ << " passes in a lay-out, " << totalLost_
+                  << " games, " << totalQueued_ << " queued while events ran, "
+                  << totalPassesInALayOut_ << " passes in a lay-out, " << totalLost_
                   << " letters lost, " << totalMadeUp_ << " made up\n";
     }
 
     static inline long totalCommands_ = 0;
     static inline std::size_t totalGames_ = 0;
     static inline long totalPassesInALayOut_ = 0;
+    static inline long totalQueued_ = 0;
     static inline std::size_t totalLost_ = 0;
     static inline std::size_t totalMadeUp_ = 0;
 };
@@ -278,7 +335,7 @@ TEST_P(RandomPlay, NeverCrashesHangsLosesALetterOrLeavesItsRanges) {
         lexicon = folder.LexiconPath();
     }
     const long steps = std::max(1L, CommandsInAll() / static_cast<long>(kPlayCases.size()));
-    RandomPlayer player(lexicon, c.seed);
+    RandomPlayer player(lexicon, c.seed, c.rich);
     // How much of the run was spent in a game, and whether the computer played at all: the run
     // must reach the game, not just click about the level choice.
     long stepsInGame = 0;
@@ -292,6 +349,7 @@ TEST_P(RandomPlay, NeverCrashesHangsLosesALetterOrLeavesItsRanges) {
     for (long step = 0; step < steps; ++step) {
         player.Step();
         ExpectSound(player.game());
+        ExpectSecretLettersInPlace(player);
         if (::testing::Test::HasFailure()) {
             FAIL() << c.name << ", step " << step;
         }
@@ -306,11 +364,12 @@ TEST_P(RandomPlay, NeverCrashesHangsLosesALetterOrLeavesItsRanges) {
         computerWords = std::max<int>(computerWords, player.game().UsedWordCount);
     }
     std::cout << c.name << ": " << steps << " commands, " << player.gamesStarted() << " games, "
-              << player.passesInALayOut() << " passes in a lay-out, " << lost << " letters lost, "
-              << madeUp << " made up\n";
+              << player.queuedActions() << " queued while events ran, " << player.passesInALayOut()
+              << " passes in a lay-out, " << lost << " letters lost, " << madeUp << " made up\n";
     totalCommands_ += steps;
     totalGames_ += player.gamesStarted();
     totalPassesInALayOut_ += player.passesInALayOut();
+    totalQueued_ += player.queuedActions();
     totalLost_ += lost;
     totalMadeUp_ += madeUp;
 

@@ -28,15 +28,7 @@ class SecretWords : public CobaltFriskyMellow {
   protected:
     void SetUp() override {
         CobaltFriskyMellow::SetUp();
-        game.Level = 3;
-        Lay(game.Word1, "c__a__");
-        Lay(game.Word2, "f__s__");
-        Lay(game.Word3, "m__l__");
-        Lay(game.Text6, "c__a__");
-        Lay(game.Text7, "f__s__");
-        Lay(game.Text8, "m__l__");
-        ShowBoard(game);
-        game.Check1.checked = true;
+        test::ShowGameInProgress(game);
         game.List1.items = {U"lowest"};
         game.Text9.text = U" 10";
     }

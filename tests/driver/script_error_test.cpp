@@ -113,9 +113,8 @@ TEST(ScriptErrors, InsideAHandlerStopItThere) {
     EXPECT_EQ(run.err.rfind("error: line 3: unknown command \"frob\"", 0), 0u) << run.err;
 }
 
-// Deferred give-ins nest: each answers Yes twice and starts a new game, whose set-up lets events
-// run, and the next give-in runs there. Deferred give-in k stands on line 2k + 1.
-std::string NestedGiveIns(int count) {
+// Give-ins deferred behind "Pass", each answering Yes twice. Give-in k stands on line 2k + 1.
+std::string DeferredGiveIns(int count) {
     std::string script = "click Option1 1\nclick Command1\n";
     for (int k = 1; k <= count; ++k) script += "defer click Command10\nanswer Yes Yes\n";
     return script + "click Command13\n";
@@ -127,28 +126,16 @@ int Count(const std::string& text, const std::string& part) {
     return n;
 }
 
-TEST(DeferNesting, RunsToItsLimit) {
-    const RunResult run = RunText(NestedGiveIns(kMaxDeferNesting), "words/six.txt");
+// Such a chain once nested, each give-in inside the set-up the one before it started, until the
+// driver's limit stopped it. A give-in queued while the go ends does nothing, so a chain a
+// hundred times the limit runs flat inside "Pass" and the script ends normally.
+TEST(DeferNesting, GiveInsQueuedWhileTheGoEndsRunFlat) {
+    const RunResult run = RunText(DeferredGiveIns(100 * kMaxDeferNesting), "words/six.txt");
     EXPECT_EQ(run.exitCode, kExitDone) << run.err;
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(Count(run.out, "text=\"Play Again?\""), kMaxDeferNesting);
+    EXPECT_EQ(Count(run.out, "Do You Resign?"), 0);
+    EXPECT_EQ(Count(run.out, "Play Again?"), 0);
 }
-
-class DeferTooDeep : public ::testing::TestWithParam<int> {};
-
-// A chain one too deep and one far deeper, which would overflow the stack, stop alike: at the
-// first give-in past the limit, before it runs, naming its line.
-TEST_P(DeferTooDeep, IsAFaultOfTheFirstCommandPastTheLimit) {
-    const RunResult run = RunText(NestedGiveIns(GetParam()), "words/six.txt");
-    EXPECT_EQ(run.exitCode, kExitScriptError);
-    EXPECT_EQ(run.err, "error: line " + std::to_string(2 * (kMaxDeferNesting + 1) + 1) +
-                           ": deferred commands nest more than " +
-                           std::to_string(kMaxDeferNesting) + " deep\n");
-    EXPECT_EQ(Count(run.out, "text=\"Play Again?\""), kMaxDeferNesting);
-}
-
-INSTANTIATE_TEST_SUITE_P(Chains, DeferTooDeep, ::testing::Values(kMaxDeferNesting + 1, 20000),
-                         [](const auto& info) { return "GiveIns" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace worvane::script::testing

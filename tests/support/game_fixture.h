@@ -35,4 +35,23 @@ class CobaltFriskyMellow : public GameOnAWordList {
     }
 };
 
+// Puts the board up as a level-3 game in progress on the secret words already set: letters 1
+// and 4 of each given in its cells and guess row, the game frames up, the level choice away,
+// "Show Responses" ticked.
+inline void ShowGameInProgress(Worvane& game) {
+    game.Level = 3;
+    const ControlArray* cells[] = {&game.Word1, &game.Word2, &game.Word3};
+    const ControlArray* guessRows[] = {&game.Text6, &game.Text7, &game.Text8};
+    for (std::size_t k = 0; k < 3; ++k) {
+        for (int position = 1; position <= 6; ++position) {
+            const Text letter =
+                position == 1 || position == 4 ? Letter(game.HiddenWords[k + 1], position) : Text();
+            (*cells[k])(position).text = letter;
+            (*guessRows[k])(position).text = letter;
+        }
+    }
+    ShowBoard(game);
+    game.Check1.checked = true;
+}
+
 }  // namespace worvane::test
