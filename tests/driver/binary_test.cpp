@@ -83,27 +83,19 @@ TEST(Program, RejectsABadCommandLine) {
 }
 
 // A word list's path reaches the program exactly as given, whatever a shell would make of it;
-// the missing list's message names its folder. The transcript escapes quotes and backslashes.
+// the missing list's message names its folder. The folders' names are ones that both systems
+// allow; quotes and backslashes, which Windows does not allow in a name, are left to the
+// command-line test below.
 TEST(Program, TakesAPathWithShellCharactersAsItIs) {
-    struct Case {
-        std::string folder;
-        std::string printed;
-    };
-    const std::vector<Case> cases = {
-        {"words/two  words", "words/two  words"},
-        {"words/a & b; c | d > e", "words/a & b; c | d > e"},
-        {"words/%OS% $HOME `id` * ~", "words/%OS% $HOME `id` * ~"},
-        {"words/say \"hi\" 'there'", "words/say \\\"hi\\\" 'there'"},
-        {"words/a\\\"b\\\\\" c", "words/a\\\\\\\"b\\\\\\\\\\\" c"},
-    };
-    for (const Case& c : cases) {
-        const ProgramRun run = RunProgram({"--lexicon", c.folder + "/missing.txt"},
-                                          "click Option1 1\nclick Command1\n");
-        EXPECT_EQ(run.status, 0) << c.folder;
+    for (const std::string folder :
+         {"words/two  words", "words/a & b; c (d) ^e !f", "words/%OS% $HOME `id` ~ 'q' #"}) {
+        const ProgramRun run =
+            RunProgram({"--lexicon", folder + "/missing.txt"}, "click Option1 1\nclick Command1\n");
+        EXPECT_EQ(run.status, 0) << folder;
         EXPECT_EQ(run.out, "msgbox title=\"Worvane\" text=\"The file missing.txt must be in the " +
-                               c.printed + "/ Directory (Folder)\" buttons=OK\nended\n")
-            << c.folder;
-        EXPECT_EQ(run.err, "") << c.folder;
+                               folder + "/ Directory (Folder)\" buttons=OK\nended\n")
+            << folder;
+        EXPECT_EQ(run.err, "") << folder;
     }
 }
 
