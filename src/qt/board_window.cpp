@@ -4,6 +4,8 @@
 #include "qt/board_window.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -11,9 +13,11 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "qt/board_accessibility.h"
 #include "qt/control_widgets.h"
 #include "qt/frame_extents.h"
 #include "qt/qt_text.h"
@@ -32,9 +36,16 @@ BoardWindow::BoardWindow(Worvane& game, QWidget* parent) : QWidget(parent), game
     // A fixed-size board: no maximise button; the resize rule holds the size otherwise.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    // First, so the window manager answers while the board is being built.
+    AskForFrame();
     setWindowIcon(QIcon(QStringLiteral(":/worvane/worvane.png")));
+    RegisterForAccessibility(*this);
     Build();
     Redraw();
+}
+
+BoardWindow::~BoardWindow() {
+    UnregisterForAccessibility(*this);
 }
 
 void BoardWindow::Build() {
@@ -48,6 +59,17 @@ void BoardWindow::Build() {
         Connect(control, *widget);
     }
     SetTabOrder();
+    // Setting a widget up has Qt make its own interface for it, before the window knew the
+    // widget's control; that one goes, and the next question gets the board's.
+    for (const auto& [control, widget] : widgets_) {
+        QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
+        const bool ours = dynamic_cast<BoardControlInterface*>(made) != nullptr ||
+                          dynamic_cast<BoardContainerInterface*>(made) != nullptr;
+        const bool wanted =
+            HasBoardInterface(game_, *control) || control->kind == ControlKind::Frame;
+        if (made != nullptr && !ours && wanted)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    }
 }
 
 // Tab goes through the board's frames as they read, the left column first and each column top to
@@ -126,8 +148,11 @@ void BoardWindow::Connect(Control& control, QWidget& widget) {
     widget.installEventFilter(this);
     if (auto* box = qobject_cast<QLineEdit*>(&widget)) {
         if (!control.look.locked) {
-            connect(box, &QLineEdit::textEdited, this, [this, &control](const QString& text) {
-                game_.Type(control, FromQString(text));
+            // textChanged, not textEdited: a screen reader's text interface sets the text
+            // without typing it. The board's own redraw sets what the game already holds.
+            connect(box, &QLineEdit::textChanged, this, [this, &control](const QString& text) {
+                if (Text typed = FromQString(text); typed != control.text)
+                    game_.Type(control, std::move(typed));
             });
         }
     } else if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {
@@ -189,6 +214,52 @@ QWidget* BoardWindow::WidgetOf(const Control& control) const {
     return found == widgets_.end() ? nullptr : found->second;
 }
 
+Control* BoardWindow::ControlOf(const QObject* widget) const {
+    const auto found = controlOf_.find(widget);
+    return found == controlOf_.end() ? nullptr : found->second;
+}
+
+void BoardWindow::Press(Control& control) {
+    QWidget& widget = *widgets_.at(&control);
+    // A mouse reaches neither a hidden or disabled control nor the board behind a message box.
+    if (!widget.isVisible() || !widget.isEnabled() || QApplication::activeModalWidget() != nullptr)
+        return;
+    if (widget.focusPolicy() & Qt::ClickFocus)
+        widget.setFocus(Qt::MouseFocusReason);
+    Clicked(control);
+}
+
+// Names, descriptions and states that a redraw changed are announced, as Qt does for its own
+// widgets; the board's letter boxes carry their letter in their name.
+void BoardWindow::TellScreenReader() {
+    if (!QAccessible::isActive())
+        return;
+    for (const Control& control : game_.board().Controls()) {
+        SpokenControl now = Speak(game_, control);
+        const auto [told, first] = spoken_.try_emplace(&control, now);
+        if (first)
+            continue;
+        SpokenControl& before = told->second;
+        QWidget* widget = widgets_.at(&control);
+        if (now.name != before.name) {
+            QAccessibleEvent event(widget, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&event);
+        }
+        if (now.description != before.description) {
+            QAccessibleEvent event(widget, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&event);
+        }
+        if (now.selected != before.selected || now.checked != before.checked) {
+            QAccessible::State changed;
+            changed.selected = now.selected != before.selected;
+            changed.checked = now.checked != before.checked;
+            QAccessibleStateChangeEvent event(widget, changed);
+            QAccessible::updateAccessibility(&event);
+        }
+        before = std::move(now);
+    }
+}
+
 TwipScale BoardWindow::Scale() const {
     const QScreen* s = screen();
     return s != nullptr ? TwipScale(s->logicalDotsPerInchX(), s->logicalDotsPerInchY())
@@ -203,13 +274,17 @@ void BoardWindow::Redraw() {
     const QString caption = ToQString(game_.Caption);
     if (windowTitle() != caption)
         setWindowTitle(caption);
+    TellScreenReader();
     ApplyWindowSize();
 }
 
 void BoardWindow::AskForFrame() {
-    if (isVisible())
-        return;
-    expectedFrame_ = FrameBeforeShowing(*this);
+    frameExtents_ =
+        std::make_unique<FrameExtents>(*this, [this](QMargins frame) { FrameAnnounced(frame); });
+}
+
+void BoardWindow::FrameAnnounced(QMargins frame) {
+    expectedFrame_ = frame;
     ApplyWindowSize();
 }
 
@@ -242,6 +317,12 @@ void BoardWindow::ApplyWindowSize() {
 }
 
 bool BoardWindow::event(QEvent* event) {
+    // The window is about to be mapped: the frame the window manager has announced by now, if
+    // any, is the one to show it with.
+    if (event->type() == QEvent::Show && frameExtents_ != nullptr) {
+        if (const std::optional<QMargins> frame = frameExtents_->Announced())
+            expectedFrame_ = *frame;
+    }
     const bool handled = QWidget::event(event);
     switch (event->type()) {
         // Only a shown window knows its borders, and a window manager tells them after it has

@@ -5,29 +5,43 @@
 
 #include <QMargins>
 #include <QWidget>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "qt/twips.h"
+#include "session/spoken_control.h"
 #include "state/worvane.h"
 
 namespace worvane {
 
+class FrameExtents;
+
 class BoardWindow : public QWidget {
   public:
     explicit BoardWindow(Worvane& game, QWidget* parent = nullptr);
+    ~BoardWindow() override;
+    BoardWindow(const BoardWindow&) = delete;
+    BoardWindow& operator=(const BoardWindow&) = delete;
 
     // Redraws every control and the window itself from the game's data.
     void Redraw();
 
-    // Learns the window manager's frame before the window is first shown, where the platform
-    // can, so the first frame drawn has the held outer size.
-    void AskForFrame();
+    // The window manager has announced the frame it draws round the window, before or after
+    // the window shows: the inside is fitted so the outer size stays held.
+    void FrameAnnounced(QMargins frame);
     // The outer size the resize rule holds, in pixels.
     QSize HeldOuterSize() const;
 
     // The widget that shows a control; for tests and the platform.
     QWidget* WidgetOf(const Control& control) const;
+    // The control a widget shows, or nullptr.
+    Control* ControlOf(const QObject* widget) const;
+    const Worvane& Game() const { return game_; }
+
+    // A press from the accessibility interface: what a click on the control does, the focus
+    // included, and nothing where a mouse could not click it now.
+    void Press(Control& control);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -35,6 +49,11 @@ class BoardWindow : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    // Asks the window manager for its frame, where the platform can, so the first frame drawn
+    // has the held outer size. Nothing waits for the answer: the window shows with the frame
+    // announced by then, none without a window manager, and corrects its size when an answer
+    // comes later.
+    void AskForFrame();
     void Build();
     void SetTabOrder();
     void Connect(Control& control, QWidget& widget);
@@ -42,6 +61,7 @@ class BoardWindow : public QWidget {
     bool TakesFocusNow(const Control& control) const;
     const Control* FocusedControl() const;
     void SettleFocus(const Control* before);
+    void TellScreenReader();
     TwipScale Scale() const;
     void ApplyWindowSize();
 
@@ -49,8 +69,11 @@ class BoardWindow : public QWidget {
     std::unordered_map<const Control*, QWidget*> widgets_;
     std::unordered_map<const QObject*, Control*> controlOf_;
     std::vector<const Control*> tabOrder_;
+    // What the screen reader was last told of each control, to tell it what changes.
+    std::unordered_map<const Control*, SpokenControl> spoken_;
     bool applyingSize_ = false;
     QMargins expectedFrame_;
+    std::unique_ptr<FrameExtents> frameExtents_;
 };
 
 }  // namespace worvane

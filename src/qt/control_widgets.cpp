@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -202,18 +203,19 @@ void ApplyButtonColour(QPushButton& button, const Look& look) {
 }
 
 // Tab reaches what a click reaches: the controls with a handler, the toolkit's own option
-// buttons, check box and list, and the boxes the player types into.
+// buttons, check box and list, and the boxes the player types into. A click moves the focus to
+// what it clicks, so the mouse and the keyboard agree on which control is current.
 Qt::FocusPolicy FocusPolicyOf(const Control& control) {
     switch (control.kind) {
         case ControlKind::TextBox:
             if (!control.look.locked)
                 return Qt::StrongFocus;
-            return HasClickHandler(control) ? Qt::TabFocus : Qt::NoFocus;
+            return HasClickHandler(control) ? Qt::StrongFocus : Qt::NoFocus;
         case ControlKind::Button:
-            return HasClickHandler(control) ? Qt::TabFocus : Qt::NoFocus;
+            return HasClickHandler(control) ? Qt::StrongFocus : Qt::NoFocus;
         case ControlKind::OptionButton:
         case ControlKind::CheckBox:
-            return Qt::TabFocus;
+            return Qt::StrongFocus;
         case ControlKind::ListBox:
             return Qt::StrongFocus;
         case ControlKind::Frame:
@@ -318,8 +320,17 @@ QStringList FontFamilies(const std::string& face) {
                             QStringLiteral("Times"), QStringLiteral("serif")};
     const QStringList sans{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
                            QStringLiteral("Arial"), QStringLiteral("sans-serif")};
-    return QStringList{QString::fromStdString(face)} +
-           (FamilyOf(face) == FaceFamily::Sans ? sans : serif);
+    const QStringList wanted = QStringList{QString::fromStdString(face)} +
+                               (FamilyOf(face) == FaceFamily::Sans ? sans : serif);
+    // The first installed face alone: each face that is missing costs a font-matching query at
+    // start-up, which the start-up benchmark shows. Where none is installed, the platform's own
+    // substitution takes the whole list, its generic names included.
+    static const QStringList installed = QFontDatabase::families();
+    for (const QString& family : wanted) {
+        if (installed.contains(family, Qt::CaseInsensitive))
+            return {family};
+    }
+    return wanted;
 }
 
 QWidget* CreateControlWidget(const Control& control, QWidget* parent) {

@@ -24,7 +24,8 @@ void ShowControl(const Control& control, QWidget& widget, const TwipScale& scale
 // box and the letter boxes that have a click handler.
 bool PressesOnKey(const Control& control);
 
-// The nearest installed faces for the board's fonts, best first.
+// The nearest installed face for one of the board's fonts, or where none is installed, the faces
+// to try, best first.
 QStringList FontFamilies(const std::string& face);
 
 }  // namespace worvane

@@ -2,14 +2,9 @@
 // SPDX-FileCopyrightText: The Worvane developers
 // buy_letters.cpp: revealing a hidden letter of a secret word for 100 points.
 #include "state/worvane.h"
+#include "turns/scoring.h"
 
 namespace worvane {
-
-namespace {
-
-constexpr long long kLetterPrice = 100;
-
-}  // namespace
 
 bool Worvane::SecretLetterIsShown(const Control& cell) const {
     return !cell.text.empty();

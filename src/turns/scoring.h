@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Worvane developers
-// scoring.h: what a word is worth, the bonus the Used Words list earns, and the claim's price.
+// scoring.h: what a word is worth, the bonus the Used Words list earns, and the prices of a
+// claim and of a letter.
 #pragma once
 
 namespace worvane {
@@ -11,5 +12,7 @@ constexpr long long kWordScore = 50;
 constexpr long long kBonusPerListedWord = 10;
 // The computer may claim the secret words once its score passes this, and pays it to claim.
 constexpr long long kClaimPrice = 1200;
+// The player pays this for each hidden letter of a secret word.
+constexpr long long kLetterPrice = 100;
 
 }  // namespace worvane

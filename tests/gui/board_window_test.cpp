@@ -3,6 +3,9 @@
 // board_window_test.cpp: the real board window, driven with the mouse on the offscreen platform.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAccessibleEditableTextInterface>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontDatabase>
@@ -24,6 +27,7 @@
 #include <set>
 #include <utility>
 
+#include "board_window_fixture.h"
 #include "controls/board_look.h"
 #include "controls/control_names.h"
 #include "game_view.h"
@@ -58,36 +62,6 @@ class MessageBoxAnswerer {
   private:
     std::function<void(const QMessageBox&)> seen_;
     QTimer timer_;
-};
-
-class BoardWindowTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        folder_.Write({"animal", "bridge", "castle", "dinner"});
-        game_ = std::make_unique<Worvane>(platform_, folder_.LexiconPath());
-        window_ = std::make_unique<BoardWindow>(*game_);
-        platform_.SetWindow(window_.get());
-        game_->Form_Load();
-        window_->Redraw();
-        window_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
-    }
-    void TearDown() override {
-        window_.reset();
-        game_.reset();
-    }
-
-    QWidget* Widget(const Control& control) const { return window_->WidgetOf(control); }
-    void ClickOn(const Control& control) {
-        QWidget* widget = Widget(control);
-        ASSERT_NE(widget, nullptr);
-        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-    }
-
-    test::WordListFolder folder_;
-    QtPlatform platform_;
-    std::unique_ptr<Worvane> game_;
-    std::unique_ptr<BoardWindow> window_;
 };
 
 TEST_F(BoardWindowTest, StartsWithOnlyTheLevelChoiceOnItsRedBackdrop) {
@@ -144,6 +118,20 @@ TEST_F(BoardWindowTest, TypingInAGuessBoxReachesTheGame) {
     const QString before = yellow->text();
     QTest::keyClicks(yellow, QStringLiteral("z"));
     EXPECT_EQ(game_->Text1(1).text, FromQString(before));
+}
+
+// The frame a window manager announces is taken out of the inside at once, before the window
+// shows as after; once the window knows the frame it has, that one counts.
+TEST_F(BoardWindowTest, AnAnnouncedFrameKeepsTheOuterSizeHeld) {
+    BoardWindow unshown(*game_);
+    const QSize held = unshown.HeldOuterSize();
+    unshown.FrameAnnounced(QMargins(1, 20, 1, 1));
+    EXPECT_EQ(unshown.size(), held - QSize(2, 21));
+    unshown.FrameAnnounced(QMargins(4, 24, 4, 4));
+    EXPECT_EQ(unshown.size(), held - QSize(8, 28));
+    unshown.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&unshown));
+    EXPECT_EQ(unshown.frameGeometry().size(), held);
 }
 
 TEST_F(BoardWindowTest, TheResizeRuleHoldsTheOuterSize) {

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
+// spoken_control.cpp: roles, names with letters, and the held and hidden letters for a screen
+// reader.
+#include "session/spoken_control.h"
+
+#include "controls/control_names.h"
+#include "session/events.h"
+#include "state/worvane.h"
+#include "turns/scoring.h"
+
+namespace worvane {
+
+namespace {
+
+SpokenRole RoleOf(const Control& control) {
+    switch (control.kind) {
+        case ControlKind::TextBox:
+            if (!control.look.locked)
+                return SpokenRole::EditableText;
+            return HasClickHandler(control) ? SpokenRole::Button : SpokenRole::ReadOnlyText;
+        case ControlKind::Button:
+            return HasClickHandler(control) ? SpokenRole::Button : SpokenRole::Decoration;
+        case ControlKind::OptionButton:
+            return SpokenRole::RadioButton;
+        case ControlKind::CheckBox:
+            return SpokenRole::CheckBox;
+        case ControlKind::ListBox:
+            return SpokenRole::List;
+        case ControlKind::Frame:
+            return SpokenRole::Group;
+        case ControlKind::Label:
+            return SpokenRole::Label;
+    }
+    return SpokenRole::Decoration;
+}
+
+bool IsSecretCell(const Control& control) {
+    return control.name == "Word1" || control.name == "Word2" || control.name == "Word3";
+}
+
+}  // namespace
+
+SpokenControl Speak(const Worvane& game, const Control& control) {
+    SpokenControl spoken;
+    spoken.role = RoleOf(control);
+    spoken.name = AccessibleName(control);
+    spoken.description = control.look.tooltip;
+    if (control.kind == ControlKind::TextBox)
+        spoken.value = control.text;
+    if (control.kind == ControlKind::OptionButton || control.kind == ControlKind::CheckBox)
+        spoken.checked = control.checked;
+    if (spoken.role != SpokenRole::Button || control.kind != ControlKind::TextBox)
+        return spoken;
+
+    // A pressable letter box: the letter goes into its name.
+    const bool held =
+        control.name == "Text1" && game.HoldingLetter == kTrue && game.HeldIndex == control.index;
+    Text shown = held ? game.HeldLetter : control.text;
+    if (shown.empty())
+        shown = IsSecretCell(control) ? U"hidden" : U"empty";
+    spoken.name += U": " + shown;
+    if (held) {
+        spoken.name += U", held";
+        spoken.selected = true;
+        spoken.description = U"In your hand: press a yellow box or a lilac box to put it there";
+    } else if (IsSecretCell(control) && control.text.empty()) {
+        spoken.description =
+            U"Hidden letter: press to buy it for " + Decimal(kLetterPrice) + U" points";
+    }
+    return spoken;
+}
+
+}  // namespace worvane
