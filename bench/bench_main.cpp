@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::string_view kGame = "/game";
 constexpr std::string_view kLiteral = "/literal";
+constexpr const char* kInReads = "x one read";
 
 // Prints the usual table, then one line per case that has both a game and a literal run.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -25,6 +26,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
             // Seconds, whatever unit each benchmark reports in.
             seconds_[run.benchmark_name()] =
                 run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            if (const auto reads = run.counters.find(kInReads); reads != run.counters.end())
+                inReads_[run.benchmark_name()] = reads->second;
         }
     }
 
@@ -37,13 +40,17 @@ class RatioReporter : public benchmark::ConsoleReporter {
             const auto literal = seconds_.find(base + std::string(kLiteral));
             if (literal == seconds_.end() || game <= 0)
                 continue;
-            std::printf("ratio %-40s literal / game = %10.1f  (game %.3f us, literal %.3f us)\n",
+            std::printf("ratio %-48s literal / game = %10.1f  (game %.3f us, literal %.3f us)",
                         base.c_str(), literal->second / game, game * 1e6, literal->second * 1e6);
+            if (const auto reads = inReads_.find(name); reads != inReads_.end())
+                std::printf("  game = %.2f x one read", reads->second);
+            std::printf("\n");
         }
     }
 
   private:
     std::map<std::string, double> seconds_;
+    std::map<std::string, double> inReads_;  // the word-list cases' time in reads of the file
 };
 
 }  // namespace

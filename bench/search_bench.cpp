@@ -90,7 +90,7 @@ class TurnWorld {
 
         game_.CandidateCount = static_cast<Integer>(candidates.size());
         std::copy(candidates.begin(), candidates.end(), game_.Candidates.begin());
-        game_.Candidates.Reindex();
+        game_.IndexCandidates();
         for (std::size_t k = 0; k < used.size(); ++k) game_.UsedWords.Set(k + 1, used[k]);
         game_.UsedWordCount = static_cast<Integer>(used.size());
         Restore();

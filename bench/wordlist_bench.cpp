@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -20,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "literal_word_list.h"
 #include "state/worvane.h"
 #include "wordlist/lexicon_file.h"
 
@@ -67,7 +69,7 @@ class ListFolder {
 
   private:
     // 32767 random six-letter words that the secret letters cannot spell, the three secret
-    // words last, dated back so that the game may trust the file's stamp.
+    // words last, dated an hour back, as a list not just edited is.
     void WriteFullList() {
         std::mt19937 random(7);
         std::uniform_int_distribution<int> letter(0, 25);
@@ -101,12 +103,15 @@ const ListFolder& Lists() {
 
 // ---- One read of the file: what any use of it costs at the least ----
 
-// The file read into one buffer and split into views at line ends and commas.
+// The floor that simple code can reach: the file read into a buffer kept from the last call, and
+// split into lines with one memchr call per line.
 std::size_t ReadOnce(const std::filesystem::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY);
+    static std::string bytes;
+    static std::vector<std::string_view> lines;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat st {};
     ::fstat(fd, &st);
-    std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
+    bytes.resize(static_cast<std::size_t>(st.st_size));
     std::size_t got = 0;
     while (got < bytes.size()) {
         const auto n = ::read(fd, bytes.data() + got, bytes.size() - got);
@@ -115,41 +120,31 @@ std::size_t ReadOnce(const std::filesystem::path& path) {
         got += static_cast<std::size_t>(n);
     }
     ::close(fd);
-    std::vector<std::string_view> entries;
-    entries.reserve(got / 2 + 1);
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < got; ++i) {
-        if (bytes[i] == '\n' || bytes[i] == '\r' || bytes[i] == ',') {
-            if (i > start)
-                entries.emplace_back(bytes.data() + start, i - start);
-            start = i + 1;
-        }
+    lines.clear();
+    const char* p = bytes.data();
+    const char* const end = p + got;
+    while (p < end) {
+        const auto* lineEnd = static_cast<const char*>(std::memchr(p, '\n', end - p));
+        if (lineEnd == nullptr)
+            lineEnd = end;
+        lines.emplace_back(p, lineEnd - p);
+        p = lineEnd + 1;
     }
-    benchmark::DoNotOptimize(entries.data());
-    return entries.size();
+    benchmark::DoNotOptimize(lines.data());
+    return lines.size();
 }
 
-// Measured beside each use timed, so that both see the machine in the same state.
-double OneReadSeconds() {
-    const auto start = std::chrono::steady_clock::now();
-    int reads = 0;
-    while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(300)) {
-        ReadOnce(Lists().Path());
-        ++reads;
-    }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / reads;
-}
-
-// Times the use, as a multiple of one read of the file and in microseconds; the table shows
-// both beside the benchmark's own figures.
+// Times each use, and one read of the file right after it outside the benchmark's own timing, so
+// that both see the machine in the same state; the table shows the use as a multiple of one read
+// and the read in microseconds beside the benchmark's own figures.
 class InReads {
   public:
     explicit InReads(benchmark::State& state) : state_(state) {}
     ~InReads() {
-        const double perUse = seconds_ / static_cast<double>(state_.iterations());
-        const double oneRead = OneReadSeconds();
-        state_.counters["x one read"] = perUse / oneRead;
-        state_.counters["one read us"] = oneRead * 1e6;
+        if (reads_ == 0)
+            return;
+        state_.counters["x one read"] = useSeconds_ / readSeconds_;
+        state_.counters["one read us"] = readSeconds_ / static_cast<double>(reads_) * 1e6;
     }
     InReads(const InReads&) = delete;
     InReads& operator=(const InReads&) = delete;
@@ -158,99 +153,22 @@ class InReads {
     void Time(Use use) {
         const auto start = std::chrono::steady_clock::now();
         use();
-        seconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const auto used = std::chrono::steady_clock::now();
+        state_.PauseTiming();
+        const auto readStart = std::chrono::steady_clock::now();
+        ReadOnce(Lists().Path());
+        const auto read = std::chrono::steady_clock::now();
+        state_.ResumeTiming();
+        useSeconds_ += std::chrono::duration<double>(used - start).count();
+        readSeconds_ += std::chrono::duration<double>(read - readStart).count();
+        ++reads_;
     }
 
   private:
     benchmark::State& state_;
-    double seconds_ = 0;
-};
-
-// ---- The literal algorithms: the file opened and read entry by entry for every use ----
-
-class LiteralReader {
-  public:
-    explicit LiteralReader(const std::filesystem::path& path) : in_(path, std::ios::binary) {
-        if (!in_)
-            throw std::runtime_error("cannot open the word list");
-    }
-    bool AtEnd() {
-        SkipEmpty();
-        return in_.peek() == std::char_traits<char>::eof();
-    }
-    Text Next() {
-        SkipEmpty();
-        std::string entry;
-        for (int c = in_.get();
-             c != std::char_traits<char>::eof() && c != '\n' && c != '\r' && c != ',';
-             c = in_.get()) {
-            entry += static_cast<char>(c);
-        }
-        return FromUtf8(entry);
-    }
-
-  private:
-    void SkipEmpty() {
-        for (int c = in_.peek(); c == '\n' || c == '\r' || c == ','; c = in_.peek()) in_.get();
-    }
-    std::ifstream in_;
-};
-
-bool LiteralLookUp(const std::filesystem::path& path, const Text& word) {
-    LiteralReader reader(path);
-    while (!reader.AtEnd()) {
-        if (reader.Next() == word)
-            return true;
-    }
-    return false;
-}
-
-struct LiteralSetUp {
-    Integer WordCount = 0;
-    Text LexiconLine;
-    std::array<Text, 4> HiddenWords{};
-    std::array<Text, Worvane::kMaxCandidates> Candidates{};
-    Integer CandidateCount = 0;
-
-    void Run(const std::filesystem::path& path, const std::vector<double>& draws) {
-        WordCount = 0;
-        LiteralReader counting(path);
-        while (!counting.AtEnd()) {
-            LexiconLine = counting.Next();
-            ++WordCount;
-        }
-        for (int i = 1; i <= 3; ++i) {
-            const float product = static_cast<float>(draws[static_cast<std::size_t>(i - 1)]) *
-                                  static_cast<float>(WordCount);
-            const long r = static_cast<long>(std::floor(product)) + 1;
-            LiteralReader drawing(path);
-            for (long j = 0; j < r; ++j) LexiconLine = drawing.Next();
-            HiddenWords[static_cast<std::size_t>(i)] = LexiconLine;
-        }
-        const Text pool = HiddenWords[1] + HiddenWords[2] + HiddenWords[3];
-        CandidateCount = 0;
-        do {
-            LiteralReader pass(path);
-            for (int j = 1; j <= WordCount; ++j) {
-                Text work = pool;
-                const Text w = pass.Next();
-                int matches = 0;
-                for (std::size_t k = 0; k < 6; ++k) {
-                    bool found = false;
-                    for (std::size_t m = 0; m < 18; ++m) {
-                        if (!found && k < w.size() && w[k] == work[m]) {
-                            work = work.substr(0, m) + U"*" + work.substr(m + 1);
-                            ++matches;
-                            found = true;
-                        }
-                    }
-                }
-                if (matches == 6 && CandidateCount < Worvane::kMaxCandidates) {
-                    Candidates[static_cast<std::size_t>(CandidateCount++)] = w;
-                }
-            }
-        } while (CandidateCount < Worvane::kMinCandidates);
-    }
+    double useSeconds_ = 0;
+    double readSeconds_ = 0;
+    long reads_ = 0;
 };
 
 // ---- The game ----
@@ -280,22 +198,14 @@ std::vector<double> SecretDraws() {
 void LookUpGame(benchmark::State& state, const std::string& word) {
     LexiconFile file(Lists().Path());
     const Text wanted = FromUtf8(word);
-    // The first click reads the file; the look-ups timed answer from that read.
     benchmark::DoNotOptimize(file.Contains(wanted));
     InReads reads(state);
-    reads.Time([&] {
-        for (auto _ : state) benchmark::DoNotOptimize(file.Contains(wanted));
-    });
-    if (file.Reads() != 1)
-        state.SkipWithError("the unchanged file was read again");
+    for (auto _ : state) reads.Time([&] { benchmark::DoNotOptimize(file.Contains(wanted)); });
 }
 
 void LookUpLiteral(benchmark::State& state, const std::string& word) {
     const Text wanted = FromUtf8(word);
-    InReads reads(state);
-    reads.Time([&] {
-        for (auto _ : state) benchmark::DoNotOptimize(LiteralLookUp(Lists().Path(), wanted));
-    });
+    for (auto _ : state) benchmark::DoNotOptimize(literal::LookUp(Lists().Path(), wanted));
 }
 
 void BM_LookUpAtStartGame(benchmark::State& state) {
@@ -317,7 +227,7 @@ void BM_LookUpAbsentLiteral(benchmark::State& state) {
     LookUpLiteral(state, std::string(kAbsentWord));
 }
 
-// Every click finds the file changed (a new time of change), so every look-up reads it afresh.
+// Every click finds the file changed (a new time of change).
 void BM_LookUpChangedGame(benchmark::State& state) {
     LexiconFile file(Lists().Path());
     const Text wanted = FromUtf8(kAbsentWord);
@@ -333,10 +243,26 @@ void BM_LookUpChangedGame(benchmark::State& state) {
         }
     }
     std::filesystem::last_write_time(Lists().Path(), time);
-    if (file.Reads() != static_cast<std::size_t>(state.iterations()))
-        state.SkipWithError("a changed file was not read again");
 }
 void BM_LookUpChangedLiteral(benchmark::State& state) {
+    LookUpLiteral(state, std::string(kAbsentWord));
+}
+
+// The first click after the set-up's read of the same, unchanged file.
+void BM_LookUpAfterSetUpGame(benchmark::State& state) {
+    LexiconFile file(Lists().Path());
+    const Text wanted = FromUtf8(kAbsentWord);
+    {
+        InReads reads(state);
+        for (auto _ : state) {
+            state.PauseTiming();
+            file.ReadAfresh();
+            state.ResumeTiming();
+            reads.Time([&] { benchmark::DoNotOptimize(file.Contains(wanted)); });
+        }
+    }
+}
+void BM_LookUpAfterSetUpLiteral(benchmark::State& state) {
     LookUpLiteral(state, std::string(kAbsentWord));
 }
 
@@ -347,32 +273,26 @@ void BM_SetUpGame(benchmark::State& state) {
     const std::vector<double> draws = SecretDraws();
     {
         InReads reads(state);
-        reads.Time([&] {
-            for (auto _ : state) {
+        for (auto _ : state) {
+            reads.Time([&] {
                 platform.numbers = draws;
                 platform.next = 0;
                 game.Command1_Click();
-            }
-        });
+            });
+        }
     }
-    LiteralSetUp literal;
-    literal.Run(Lists().Path(), draws);
-    if (game.CandidateCount != 300 || literal.CandidateCount != 300 ||
-        game.HiddenWords != literal.HiddenWords ||
-        !std::equal(std::as_const(game.Candidates).begin(), std::as_const(game.Candidates).end(),
-                    literal.Candidates.begin()))
+    const literal::SetUpResult expected = literal::SetUp(Lists().Path(), draws);
+    if (game.CandidateCount != 300 || expected.CandidateCount != 300 ||
+        game.HiddenWords != expected.HiddenWords ||
+        !std::equal(game.Candidates.begin(), game.Candidates.end(), expected.Candidates.begin()))
         state.SkipWithError("the set-up did not end as the literal one");
 }
 void BM_SetUpLiteral(benchmark::State& state) {
     const std::vector<double> draws = SecretDraws();
-    LiteralSetUp literal;
-    InReads reads(state);
-    reads.Time([&] {
-        for (auto _ : state) {
-            literal.Run(Lists().Path(), draws);
-            benchmark::DoNotOptimize(literal.CandidateCount);
-        }
-    });
+    for (auto _ : state) {
+        const literal::SetUpResult result = literal::SetUp(Lists().Path(), draws);
+        benchmark::DoNotOptimize(result.CandidateCount);
+    }
 }
 
 BENCHMARK(BM_LookUpAtStartGame)->Name("submit word, word at start/game");
@@ -383,6 +303,8 @@ BENCHMARK(BM_LookUpAbsentGame)->Name("submit word, word absent/game");
 BENCHMARK(BM_LookUpAbsentLiteral)->Name("submit word, word absent/literal");
 BENCHMARK(BM_LookUpChangedGame)->Name("submit word, list changed/game");
 BENCHMARK(BM_LookUpChangedLiteral)->Name("submit word, list changed/literal");
+BENCHMARK(BM_LookUpAfterSetUpGame)->Name("submit word, first click after the set-up/game");
+BENCHMARK(BM_LookUpAfterSetUpLiteral)->Name("submit word, first click after the set-up/literal");
 BENCHMARK(BM_SetUpGame)
     ->Name("set-up, 32767 entries, 100 passes/game")
     ->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Worvane developers
-// text.cpp: UTF-8 conversion and the number-to-text rules of the score and bonus boxes.
+// text.cpp: UTF-8 decoding and encoding and the number-to-text rules of the score and bonus boxes.
 #include "base/text.h"
 
 namespace worvane {
@@ -9,57 +9,52 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-// Length of the sequence that a UTF-8 lead byte starts, or 0 for a byte that cannot lead.
-int SequenceLength(unsigned char lead) {
-    if (lead < 0x80)
-        return 1;
-    if (lead >= 0xC2 && lead <= 0xDF)
-        return 2;
-    if (lead >= 0xE0 && lead <= 0xEF)
-        return 3;
-    if (lead >= 0xF0 && lead <= 0xF4)
-        return 4;
-    return 0;
+}  // namespace
+
+std::optional<char32_t> NextUtf8(std::string_view utf8, std::size_t& i) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    if (lead < 0x80) {
+        ++i;
+        return lead;
+    }
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (length == 0 || utf8.size() - i < length)
+        return std::nullopt;
+    char32_t code = lead & (0x7Fu >> length);
+    for (std::size_t j = 1; j < length; ++j) {
+        const auto next = static_cast<unsigned char>(utf8[i + j]);
+        if ((next & 0xC0) != 0x80)
+            return std::nullopt;
+        code = (code << 6) | (next & 0x3Fu);
+    }
+    // The least code each length may carry: anything below it is an overlong form.
+    constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < kLeast[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return std::nullopt;
+    i += length;
+    return code;
 }
 
-}  // namespace
+bool IsUtf8(std::string_view bytes) {
+    for (std::size_t i = 0; i < bytes.size();) {
+        if (static_cast<unsigned char>(bytes[i]) < 0x80)
+            ++i;  // the usual letter, told at once
+        else if (!NextUtf8(bytes, i))
+            return false;
+    }
+    return true;
+}
 
 Text FromUtf8(std::string_view utf8) {
     Text out;
     out.reserve(utf8.size());
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        const int length = SequenceLength(lead);
-        if (length == 0 || i + static_cast<std::size_t>(length) > utf8.size()) {
+    for (std::size_t i = 0; i < utf8.size();) {
+        if (const auto code = NextUtf8(utf8, i)) {
+            out.push_back(*code);
+        } else {
             out.push_back(kReplacement);
             ++i;
-            continue;
         }
-        if (length == 1) {
-            out.push_back(lead);
-            ++i;
-            continue;
-        }
-        char32_t code = lead & (0x7F >> length);
-        bool valid = true;
-        for (int j = 1; j < length; ++j) {
-            const auto next = static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(j)]);
-            if ((next & 0xC0) != 0x80) {
-                valid = false;
-                break;
-            }
-            code = (code << 6) | (next & 0x3F);
-        }
-        // Overlong forms, surrogates and values past U+10FFFF are not letters of any word list.
-        const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
-        if (!valid || overlong || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) {
-            out.push_back(kReplacement);
-            ++i;
-            continue;
-        }
-        out.push_back(code);
-        i += static_cast<std::size_t>(length);
     }
     return out;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,14 @@ namespace worvane {
 // One char32_t per letter, so a word list with accented letters is dealt and compared letter by
 // letter, never byte by byte.
 using Text = std::u32string;
+
+// The game's one UTF-8 decoder: the letter whose well-formed sequence starts at utf8[i], with i
+// moved past it; none, and i unmoved, for a stray or cut sequence, an overlong form, a surrogate
+// or a value past U+10FFFF.
+std::optional<char32_t> NextUtf8(std::string_view utf8, std::size_t& i);
+
+// Whether bytes are well-formed UTF-8 from end to end.
+bool IsUtf8(std::string_view bytes);
 
 // Decodes UTF-8; a malformed byte becomes U+FFFD rather than ending the text.
 Text FromUtf8(std::string_view utf8);

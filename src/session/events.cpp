@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: The Worvane developers
 // events.cpp: the player's input: the handler a click runs, typing and the check box.
 #include <new>
-#include <stdexcept>
 #include <utility>
 
 #include "session/events.h"
@@ -67,9 +66,8 @@ void Worvane::Click(Control& control) {
         MsgBox(LexiconErrorMessage(lexiconPath_, error));
         EndAtOnce();
     } catch (const std::bad_alloc&) {
-        MsgBox(OutOfMemoryMessage(lexiconPath_));
-        EndAtOnce();
-    } catch (const std::length_error&) {
+        // The word list is most of what the game holds: let it go, so that the message fits.
+        lexicon_.reset();
         MsgBox(OutOfMemoryMessage(lexiconPath_));
         EndAtOnce();
     }

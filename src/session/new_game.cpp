@@ -3,7 +3,6 @@
 // new_game.cpp: "OK" turns the level choice into a running game.
 #include "state/worvane.h"
 #include "wordlist/lexicon_file.h"
-#include "wordlist/lexicon_messages.h"
 
 namespace worvane {
 
@@ -74,15 +73,10 @@ void Worvane::Command1_Click() {
     LetEventsRunMidChange();
     Caption = U"Worvane - Level:" + Signed(Level);
 
-    try {
-        CountEntries();
-        DrawSecretWords();
-        DealLetters();
-        FillCandidateList();
-    } catch (const LexiconError& error) {
-        MsgBox(LexiconErrorMessage(lexiconPath_, error));
-        EndAtOnce();
-    }
+    CountEntries();
+    DrawSecretWords();
+    DealLetters();
+    FillCandidateList();
     Caption += U"   No. Of words with these letters: " + Signed(CandidateCount);
 
     // Letters 1 and 4 of each word are given free, in the cells and in the guess rows.

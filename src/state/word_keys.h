@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Worvane developers
-// word_keys.h: the keys words are matched and indexed by: the anagram key and the word itself.
+// word_keys.h: the anagram key that words are matched and indexed by.
 #pragma once
 
 #include <cstddef>
@@ -23,13 +23,5 @@ inline Text AnagramKey(const Text& word) {
     SortIntoAnagramKey(key);
     return key;
 }
-
-// How KeyedWords finds a word's key.
-struct ByAnagramKey {
-    static Text Of(const Text& word) { return AnagramKey(word); }
-};
-struct ByWholeWord {
-    static std::u32string_view Of(const Text& word) { return word; }
-};
 
 }  // namespace worvane

@@ -15,8 +15,9 @@
 
 #include "base/text.h"
 #include "port/platform.h"
+#include "state/anagram_index.h"
 #include "state/board_table.h"
-#include "state/keyed_words.h"
+#include "state/used_words.h"
 #include "state/word_keys.h"
 
 namespace worvane {
@@ -71,16 +72,15 @@ class Worvane {
     Integer HeldIndex = 0;
     Flag HoldingLetter = kFalse;
     Text LetterKey;
-    // From entry 1 on; entry 0 stays empty. Indexed by word, so a search looks a word up at once.
-    KeyedWords<kMaxUsedWords + 1, ByWholeWord> UsedWords{};
+    // From entry 1 on; entry 0 stays empty.
+    worvane::UsedWords<kMaxUsedWords + 1> UsedWords{};
     Text WordToCheck;
     Flag WordIsUsed = kFalse;
     Integer UsedWordCount = 0;
     Integer LayoutPos = 0;
     Flag ComputerFoundWord = kFalse;
     Integer ComputerSwapCount = 0;
-    // Indexed by anagram key, so a search goes straight to the anagrams of the rack.
-    KeyedWords<kMaxCandidates, ByAnagramKey> Candidates{};
+    std::array<Text, kMaxCandidates> Candidates{};
     Integer CandidateCount = 0;
 
     // The board's controls, bound by name.
@@ -161,6 +161,11 @@ class Worvane {
     void PickRandomWord();
     void BuildCandidateList();
     void FillCandidateList();
+    // Indexes the first CandidateCount candidates by anagram key for the computer's searches;
+    // the set-up does it once the list is filled. The searches read the index alone, which keeps
+    // its own copy of the words, so a write to Candidates after it changes no search until the
+    // next index.
+    void IndexCandidates();
 
     // Letters (letters/): dealing, rearranging, laying out, the swap panel.
     void DealLetters();
@@ -250,6 +255,7 @@ class Worvane {
     // its candidate passes, and "Submit Word" looks a word up in it as it is on disk.
     LexiconFile& Lexicon();
     std::shared_ptr<LexiconFile> lexicon_;
+    AnagramIndex candidateIndex_;
     // Set while LetEventsRunMidChange lets events run.
     bool boardHalfChanged_ = false;
 };

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Worvane developers
 // submit.cpp: "Submit Word" offers the yellow row as a word and hands the go to the computer.
-#include <utility>
-
 #include "state/worvane.h"
 #include "wordlist/lexicon_file.h"
 #include "wordlist/lexicon_messages.h"
@@ -13,7 +11,7 @@ namespace {
 
 // The player is refused a word the computer played only while it is among the computer's first
 // fifty words; the rest of its words are open to the player.
-constexpr std::size_t kWordsCheckedForThePlayer = 50;
+constexpr int kWordsCheckedForThePlayer = 50;
 
 }  // namespace
 
@@ -28,7 +26,7 @@ void Worvane::Command3_Click() {
         }
         word += Text1(i).text;
     }
-    if (std::as_const(UsedWords).Within(word, kWordsCheckedForThePlayer)) {
+    if (UsedWords.Within(word, kWordsCheckedForThePlayer)) {
         MsgBox(U"Word Has Been Used");
         return;
     }

@@ -4,7 +4,6 @@
 // playing the word it finds.
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "state/worvane.h"
 #include "turns/scoring.h"
@@ -16,7 +15,7 @@ void Worvane::SortLetters() {
 }
 
 void Worvane::CheckWordUsed() {
-    WordIsUsed = std::as_const(UsedWords).Within(WordToCheck, UsedWordCount) ? kTrue : kFalse;
+    WordIsUsed = UsedWords.Within(WordToCheck, UsedWordCount) ? kTrue : kFalse;
 }
 
 // At level 1 the whole list is searched; at level L above it, the first 1 / (2L) of it.
@@ -38,14 +37,13 @@ void Worvane::FindComputerWord() {
     for (int i = 1; i <= kRackSize; ++i) LetterKey += MyLetters(i).text;
     SortLetters();
 
-    const auto& candidates = std::as_const(Candidates);
     const int n = SearchRange();
-    const auto& used = std::as_const(UsedWords);
+    const AnagramIndex& candidates = candidateIndex_;
     for (const int p : candidates.FirstPositions(LetterKey)) {
         if (p >= n)
             break;
-        const Text& w = candidates[static_cast<std::size_t>(p)];
-        if (!used.Within(w, UsedWordCount)) {
+        const Text& w = candidates.Word(static_cast<std::size_t>(p));
+        if (!UsedWords.Within(w, UsedWordCount)) {
             WordToCheck = w;
             WordIsUsed = kFalse;
             PlayComputerWord();
@@ -54,10 +52,10 @@ void Worvane::FindComputerWord() {
     }
     // The scratch values end as a search through the whole range leaves them: holding the last
     // candidate searched.
-    if (n > 0) {
+    if (n > 0 && static_cast<std::size_t>(n) <= candidates.size()) {
         const auto last = static_cast<std::size_t>(n - 1);
         LetterKey = candidates.KeyAt(last);
-        WordToCheck = candidates[last];
+        WordToCheck = candidates.Word(last);
         CheckWordUsed();
     }
     ComputerFoundWord = kFalse;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Worvane developers
 // candidates.cpp: the computer's vocabulary, every entry that can be spelt from the secret letters.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -152,7 +153,7 @@ void Worvane::FillCandidateList() {
     // With no match at all (secret words too short to spell themselves) more passes would add
     // nothing, and the list stays empty rather than looping for ever.
     if (matches == 0) {
-        Candidates.Reindex();
+        IndexCandidates();
         return;
     }
     while (CandidateCount < kMinCandidates) {
@@ -162,8 +163,13 @@ void Worvane::FillCandidateList() {
             ++CandidateCount;
         }
     }
-    // The keys are worked out once per game, so the computer's turns only look them up.
-    Candidates.Reindex();
+    IndexCandidates();
+}
+
+// The keys are worked out once per game, so the computer's turns only look them up.
+void Worvane::IndexCandidates() {
+    const auto count = static_cast<std::size_t>(std::clamp<int>(CandidateCount, 0, kMaxCandidates));
+    candidateIndex_ = AnagramIndex(std::span(Candidates).first(count));
 }
 
 }  // namespace worvane

@@ -15,10 +15,6 @@ namespace worvane {
 // which is what a list saved on Windows usually is.
 enum class Encoding { Utf8, Windows1252 };
 
-// Whether bytes are well-formed UTF-8: no stray continuation byte, no overlong form, no
-// surrogate and nothing past U+10FFFF.
-bool IsUtf8(std::string_view bytes);
-
 // The letter that starts at bytes[i], which must be well-formed in the encoding; i moves past it.
 char32_t NextLetter(std::string_view bytes, std::size_t& i, Encoding encoding);
 

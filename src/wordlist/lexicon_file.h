@@ -1,24 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Worvane developers
-// lexicon_file.h: reading the word-list file, and keeping its last read while it is unchanged.
+// lexicon_file.h: reading the word-list file from its start.
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "wordlist/lexicon_entries.h"
 
 namespace worvane {
 
-// The word list could not be used: it is missing, cannot be read, does not fit in memory, or a
-// use asked for an entry past its last one.
+// The word list could not be used: it is missing, cannot be read, or a use asked for an entry
+// past its last one.
 class LexiconError : public std::runtime_error {
   public:
-    enum class Cause { Missing, Unreadable, OutOfMemory, PastTheEnd };
+    enum class Cause { Missing, Unreadable, PastTheEnd };
     LexiconError(Cause cause, std::string reason)
         : std::runtime_error(reason), cause_(cause), reason_(std::move(reason)) {}
     Cause cause() const { return cause_; }
@@ -30,51 +27,29 @@ class LexiconError : public std::runtime_error {
     std::string reason_;
 };
 
-// What tells one state of a file from another without reading it: which file it is, its size
-// and its times of change.
-struct FileStamp {
-    std::uint64_t device = 0;
-    std::uint64_t inode = 0;
-    std::uint64_t size = 0;
-    std::int64_t modifiedNs = 0;
-    std::int64_t changedNs = 0;
-    bool operator==(const FileStamp&) const = default;
-};
-
-// The file at path, read from its start into entries; what no use needs is not read. Returns
-// the stamp of the file as opened when it had last changed long enough before the read that any
-// later change shows in the stamp; a file changed within the timestamps' resolution of the read
-// could change again unseen. Throws LexiconError.
-std::optional<FileStamp> ReadLexicon(const std::filesystem::path& path, LexiconEntries& entries,
-                                     EntryLimits limits = {});
-
-// The word list at its fixed place. Every use sees the file as it is on disk at that moment; a
-// look-up may answer from the last read while the file's stamp has not changed since.
+// The word list at its fixed place, and its last read.
 class LexiconFile {
   public:
     explicit LexiconFile(std::filesystem::path path, EntryLimits limits = {});
 
     const std::filesystem::path& path() const { return path_; }
 
-    // Reads the file from its start. Throws LexiconError; the last read is then forgotten.
+    // Reads the file from its start, as it is on disk now; what no use needs is not read. Only a
+    // regular file is a word list: anything else at its place is the missing list. Throws
+    // LexiconError, and the last read is then forgotten; an allocation that fails leaves it
+    // forgotten as well.
     const LexiconEntries& ReadAfresh();
     // The entries of the last read; none before the first.
     const LexiconEntries& Last() const { return entries_; }
 
-    // Whether word is an entry of the file as it is now. Throws LexiconError.
-    bool Contains(std::u32string_view word);
-
-    // How many times the file has been read.
-    std::size_t Reads() const { return reads_; }
+    // Whether word is an entry of the file as it is now: the file is read afresh.
+    bool Contains(std::u32string_view word) { return ReadAfresh().Contains(word); }
 
   private:
     std::filesystem::path path_;
     EntryLimits limits_;
     LexiconEntries entries_;
-    // The stamp of the last read, when it can be trusted to show the next change.
-    std::optional<FileStamp> trusted_;
-    std::string chunk_;
-    std::size_t reads_ = 0;
+    std::string chunk_;  // the read buffer, kept for the next read
 };
 
 }  // namespace worvane

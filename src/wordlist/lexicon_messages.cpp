@@ -56,8 +56,6 @@ Text LexiconErrorMessage(const std::filesystem::path& path, const LexiconError& 
     switch (error.cause()) {
         case LexiconError::Cause::Unreadable:
             return UnreadableLexiconMessage(path, error.reason());
-        case LexiconError::Cause::OutOfMemory:
-            return OutOfMemoryMessage(path);
         case LexiconError::Cause::Missing:
         case LexiconError::Cause::PastTheEnd:
             break;

@@ -21,7 +21,15 @@
 #include "wordlist/lexicon_file.h"
 
 #ifndef _WIN32
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <thread>
 #endif
 
 namespace worvane {
@@ -111,6 +119,11 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"EmptyQuotesAreNoEntry", "cobalt\n\"\"\nfrisky", V{"cobalt", "frisky"}},
         SplitCase{"AccentedLetters", "éclair\nnaïve,übrige\r\n", V{"éclair", "naïve", "übrige"}},
         SplitCase{"LetterCaseKept", "Cobalt\nCOBALT\ncobalt", V{"Cobalt", "COBALT", "cobalt"}},
+        // Entries far apart in the file, with lines no entry between them.
+        SplitCase{"EntriesFarApart",
+                  "cobalt\n" + std::string(500, 'q') + "\nfrisky\n" + std::string(300, ' ') +
+                      ",mellow\n" + std::string(100, 'q') + "\n",
+                  V{"cobalt", "frisky", "mellow"}},
         SplitCase{"EmptyFile", "", V{}}, SplitCase{"OnlyByteOrderMark", "\xEF\xBB\xBF", V{}},
         SplitCase{"OnlyLineEndsAndCommas", "\r\n\n,,\r\n", V{}}),
     test::CaseName());
@@ -233,32 +246,28 @@ TEST(TooLongEntry, EighteenLettersOfFourBytesAreStillAnEntry) {
 }
 
 TEST(LookUp, FindsOnlyAnEntryThatIsTheWordExactly) {
-    auto entries = SplitEntries("cobalt\nFrisky\n  mellow \néclair\ncobalts\n");
-    for (bool indexed : {false, true}) {
-        if (indexed)
-            entries.BuildIndex();
-        ASSERT_EQ(entries.HasIndex(), indexed);
-        for (const char* word : {"cobalt", "Frisky", "mellow", "éclair"}) {
-            EXPECT_TRUE(entries.Contains(FromUtf8(word))) << word << (indexed ? " indexed" : "");
-        }
-        for (const char* word : {"frisky", "cobal", "obalt", "eclair", "lowest", ""}) {
-            EXPECT_FALSE(entries.Contains(FromUtf8(word))) << word << (indexed ? " indexed" : "");
-        }
+    const auto entries = SplitEntries("cobalt\nFrisky\n  mellow \néclair\ncobalts\n");
+    for (const char* word : {"cobalt", "Frisky", "mellow", "éclair"}) {
+        EXPECT_TRUE(entries.Contains(FromUtf8(word))) << word;
+    }
+    for (const char* word : {"frisky", "cobal", "obalt", "eclair", "lowest", ""}) {
+        EXPECT_FALSE(entries.Contains(FromUtf8(word))) << word;
     }
 }
 
 // A word with a letter that Windows-1252 has no byte for cannot be in such a list.
 TEST(LookUp, AWindows1252ListHoldsItsOwnLettersOnly) {
-    auto entries = SplitEntries(
+    const auto entries = SplitEntries(
         "caf\xE9"
         "es\n\x80uros\n");
-    for (bool indexed : {false, true}) {
-        if (indexed)
-            entries.BuildIndex();
-        EXPECT_TRUE(entries.Contains(U"cafées"));
-        EXPECT_TRUE(entries.Contains(U"€uros"));
-        EXPECT_FALSE(entries.Contains(U"日本語の単語"));
-    }
+    EXPECT_TRUE(entries.Contains(U"cafées"));
+    EXPECT_TRUE(entries.Contains(U"€uros"));
+    EXPECT_FALSE(entries.Contains(U"日本語の単語"));
+}
+
+LexiconEntries Read(const std::filesystem::path& path) {
+    LexiconFile file(path);
+    return file.ReadAfresh();
 }
 
 TEST(ReadLexicon, ReadsTheFileInFileOrder) {
@@ -266,9 +275,25 @@ TEST(ReadLexicon, ReadsTheFileInFileOrder) {
     folder.WriteBytes(
         "\xEF\xBB\xBF"
         "mellow\r\ncobalt,frisky\r\n");
-    LexiconEntries entries;
-    ReadLexicon(folder.LexiconPath(), entries);
-    EXPECT_EQ(Texts(entries), (V{"mellow", "cobalt", "frisky"}));
+    EXPECT_EQ(Texts(Read(folder.LexiconPath())), (V{"mellow", "cobalt", "frisky"}));
+}
+
+// More than one buffer's worth of bytes, and entries cut between two reads of the file.
+TEST(ReadLexicon, ReadsALongFileWhole) {
+    WordListFolder folder;
+    std::vector<std::string> lines;
+    std::string bytes;
+    for (int i = 0; i < 30000; ++i) {
+        lines.push_back(" \"w" + std::to_string(i * 7919) + "\" ");
+        bytes += lines.back() + (i % 3 == 0 ? ",\t" : "\r\n");
+    }
+    bytes += std::string(600'000, ' ') + "last" + std::string(600'000, '\t');
+    folder.WriteBytes(bytes);
+    const LexiconEntries entries = Read(folder.LexiconPath());
+    ASSERT_EQ(entries.size(), 30001u);
+    for (int i = 0; i < 30000; ++i)
+        ASSERT_EQ(U8(entries.Entry(static_cast<std::size_t>(i))), "w" + std::to_string(i * 7919));
+    EXPECT_EQ(U8(entries.Entry(30000)), "last");
 }
 
 TEST(ReadLexicon, EntriesBeyondTheLimitAreIgnored) {
@@ -276,17 +301,15 @@ TEST(ReadLexicon, EntriesBeyondTheLimitAreIgnored) {
     std::vector<std::string> lines;
     for (int i = 1; i <= 32770; ++i) lines.push_back(std::string("w").append(std::to_string(i)));
     folder.Write(lines);
-    LexiconEntries entries;
-    ReadLexicon(folder.LexiconPath(), entries);
+    const LexiconEntries entries = Read(folder.LexiconPath());
     ASSERT_EQ(entries.size(), 32767u);
     EXPECT_EQ(U8(entries.Entry(0)), "w1");
     EXPECT_EQ(U8(entries.Entry(32766)), "w32767");
 }
 
 LexiconError::Cause CauseOfReading(const std::filesystem::path& path) {
-    LexiconEntries entries;
     try {
-        ReadLexicon(path, entries);
+        Read(path);
     } catch (const LexiconError& error) {
         return error.cause();
     }
@@ -302,12 +325,101 @@ TEST(ReadLexicon, AMissingFileOrAFolderInItsPlaceIsMissing) {
     EXPECT_EQ(CauseOfReading(folder.LexiconPath()), LexiconError::Cause::Missing);
 }
 
+#ifndef _WIN32
+struct SpecialFileCase {
+    const char* name;
+    // Puts something that is not a regular file at path.
+    void (*make)(const std::filesystem::path& path);
+};
+
+class NotARegularFile : public ::testing::TestWithParam<SpecialFileCase> {};
+
+// Opened, it is judged by what was opened, at once: a FIFO without a writer does not keep the
+// game waiting.
+TEST_P(NotARegularFile, IsTheMissingList) {
+    WordListFolder folder;
+    GetParam().make(folder.LexiconPath());
+    EXPECT_EQ(CauseOfReading(folder.LexiconPath()), LexiconError::Cause::Missing);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, NotARegularFile,
+    ::testing::Values(SpecialFileCase{"Fifo",
+                                      [](const std::filesystem::path& p) {
+                                          ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0)
+                                              << std::strerror(errno);
+                                      }},
+                      SpecialFileCase{"LinkToADevice",
+                                      [](const std::filesystem::path& p) {
+                                          std::filesystem::create_symlink("/dev/null", p);
+                                      }},
+                      SpecialFileCase{"LinkToAFolder",
+                                      [](const std::filesystem::path& p) {
+                                          std::filesystem::create_symlink(p.parent_path(), p);
+                                      }}),
+    test::CaseName());
+
+// A FIFO and a file take turns at the list's place while the list is read again and again:
+// every read gives the file's entries or the missing list, and none waits for a writer. Run in
+// a child process, so that a read that blocks is seen as one instead of hanging the test.
+TEST(ReadLexicon, NoReadWaitsWhileAFifoAndAFileTakeTurnsAtItsPlace) {
+    WordListFolder folder;
+    const auto fifo = folder.Folder() / "fifo";
+    const auto file = folder.Folder() / "file";
+    const auto link = folder.Folder() / "link";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::ofstream(file) << "cobalt\n";
+    std::filesystem::create_symlink(file, folder.LexiconPath());
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::atomic<bool> done = false;
+        std::thread swapper([&] {
+            for (bool toFifo = true; !done; toFifo = !toFifo) {
+                ::unlink(link.c_str());
+                if (::symlink((toFifo ? fifo : file).c_str(), link.c_str()) == 0)
+                    ::rename(link.c_str(), folder.LexiconPath().c_str());
+            }
+        });
+        int status = 0;
+        int fifos = 0;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        for (int read = 0; read < 20000 && std::chrono::steady_clock::now() < until; ++read) {
+            try {
+                if (Texts(Read(folder.LexiconPath())) != V{"cobalt"})
+                    status = 1;
+            } catch (const LexiconError& error) {
+                if (error.cause() != LexiconError::Cause::Missing)
+                    status = 1;
+                ++fifos;
+            }
+        }
+        done = true;
+        swapper.join();
+        ::_exit(fifos == 0 ? 2 : status);
+    }
+    int status = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (::waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            FAIL() << "a read of the list waited for a writer of the FIFO";
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_NE(WEXITSTATUS(status), 2) << "no read met the FIFO";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "a read gave something else than the file or the FIFO";
+}
+#endif
+
 #ifdef __linux__
 // A file that is there but fails when read; the system says why.
 TEST(ReadLexicon, AReadErrorIsReportedWithTheSystemsReason) {
-    LexiconEntries entries;
     try {
-        ReadLexicon("/proc/self/mem", entries);
+        Read("/proc/self/mem");
         FAIL() << "read without an error";
     } catch (const LexiconError& error) {
         EXPECT_EQ(error.cause(), LexiconError::Cause::Unreadable);
@@ -319,9 +431,7 @@ TEST(ReadLexicon, AReadErrorIsReportedWithTheSystemsReason) {
 TEST(ReadLexicon, AnEmptyFileHasNoEntries) {
     WordListFolder folder;
     folder.WriteBytes("");
-    LexiconEntries entries;
-    ReadLexicon(folder.LexiconPath(), entries);
-    EXPECT_TRUE(entries.empty());
+    EXPECT_TRUE(Read(folder.LexiconPath()).empty());
 }
 
 #ifndef _WIN32
@@ -332,9 +442,8 @@ TEST(ReadLexicon, AFileWithoutReadPermissionCannotBeRead) {
     WordListFolder folder;
     folder.Write({"cobalt"});
     std::filesystem::permissions(folder.LexiconPath(), std::filesystem::perms::none);
-    LexiconEntries entries;
     try {
-        ReadLexicon(folder.LexiconPath(), entries);
+        Read(folder.LexiconPath());
         ADD_FAILURE() << "read without permission";
     } catch (const LexiconError& error) {
         EXPECT_EQ(error.cause(), LexiconError::Cause::Unreadable);
@@ -351,9 +460,8 @@ TEST(ReadLexicon, AFileHeldOpenWithoutSharingCannotBeRead) {
     WordListFolder folder;
     folder.Write({"cobalt"});
     const test::HeldFile held(folder.LexiconPath());
-    LexiconEntries entries;
     try {
-        ReadLexicon(folder.LexiconPath(), entries);
+        Read(folder.LexiconPath());
         ADD_FAILURE() << "read a file another program holds";
     } catch (const LexiconError& error) {
         EXPECT_EQ(error.cause(), LexiconError::Cause::Unreadable);
@@ -362,7 +470,7 @@ TEST(ReadLexicon, AFileHeldOpenWithoutSharingCannotBeRead) {
 }
 #endif
 
-class LastRead : public ::testing::Test {
+class LookUpInTheFile : public ::testing::Test {
   protected:
     WordListFolder folder;
     LexiconFile file{folder.LexiconPath()};
@@ -371,16 +479,14 @@ class LastRead : public ::testing::Test {
         folder.WriteBytes("cobalt\nfrisky\n");
         SettleFile(folder.LexiconPath(), 0);
         ASSERT_TRUE(file.Contains(U"frisky"));
-        ASSERT_EQ(file.Reads(), 1u);
     }
 };
 
-TEST_F(LastRead, AnUnchangedFileIsNotReadAgain) {
+TEST_F(LookUpInTheFile, AnswersOnlyForTheEntriesExactly) {
     EXPECT_TRUE(file.Contains(U"cobalt"));
     EXPECT_TRUE(file.Contains(U"frisky"));
     EXPECT_FALSE(file.Contains(U"mellow"));
     EXPECT_FALSE(file.Contains(U"Cobalt"));
-    EXPECT_EQ(file.Reads(), 1u);
 }
 
 struct ChangeCase {
@@ -388,15 +494,13 @@ struct ChangeCase {
     void (*change)(const WordListFolder&);
 };
 
-class ChangedFile : public LastRead, public ::testing::WithParamInterface<ChangeCase> {};
+class ChangedFile : public LookUpInTheFile, public ::testing::WithParamInterface<ChangeCase> {};
 
-// Any change of size, time or file is read afresh, and the look-up after it answers from that
-// read again.
-TEST_P(ChangedFile, IsReadAgainAndItsNewEntriesAnswer) {
+// Any change is seen at the next look-up, even one that keeps the file's size, time or both.
+TEST_P(ChangedFile, IsJudgedAsItIsNow) {
     GetParam().change(folder);
     EXPECT_TRUE(file.Contains(U"mellow"));
     EXPECT_FALSE(file.Contains(U"frisky"));
-    EXPECT_EQ(file.Reads(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -406,6 +510,12 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const WordListFolder& f) {
                        f.WriteBytes("cobalt\nmellow\n");
                        SettleFile(f.LexiconPath(), 5);
+                   }},
+        ChangeCase{"SameSizeSameTime",
+                   [](const WordListFolder& f) {
+                       const auto time = std::filesystem::last_write_time(f.LexiconPath());
+                       f.WriteBytes("cobalt\nmellow\n");
+                       std::filesystem::last_write_time(f.LexiconPath(), time);
                    }},
         ChangeCase{"NewSizeSameTime",
                    [](const WordListFolder& f) {
@@ -424,16 +534,7 @@ INSTANTIATE_TEST_SUITE_P(
                    }}),
     test::CaseName());
 
-// Written a moment ago: a second change within the clock's resolution would leave the same
-// stamp, so such a file is read for every look-up.
-TEST_F(LastRead, AFileJustWrittenIsReadForEveryLookUp) {
-    folder.WriteBytes("cobalt\nmellow\n");
-    EXPECT_TRUE(file.Contains(U"mellow"));
-    EXPECT_TRUE(file.Contains(U"mellow"));
-    EXPECT_EQ(file.Reads(), 3u);
-}
-
-TEST_F(LastRead, ARemovedFileIsMissingAndNotAnsweredFromTheLastRead) {
+TEST_F(LookUpInTheFile, ARemovedFileIsMissingAndNotAnsweredFromTheLastRead) {
     std::filesystem::remove(folder.LexiconPath());
     try {
         file.Contains(U"frisky");

@@ -106,6 +106,7 @@ class Games {
         // Words past the list's end, which no search may reach.
         for (std::size_t i = listed.size(); i < Worvane::kMaxCandidates && Chance(0.5); ++i)
             g.Candidates[i] = Word();
+        g.IndexCandidates();
 
         const auto used = static_cast<Integer>(Pick(static_cast<std::size_t>(world_.maxUsed) + 1));
         for (int k = 1; k <= Worvane::kMaxUsedWords; ++k) {
@@ -113,10 +114,7 @@ class Games {
             if (k > used && !Chance(0.1))
                 continue;
             const Text w = listed.empty() || Chance(0.3) ? Word() : listed[Pick(listed.size())];
-            if (Chance(0.5))
-                g.UsedWords.Set(static_cast<std::size_t>(k), w);
-            else
-                g.UsedWords[static_cast<std::size_t>(k)] = w;
+            g.UsedWords.Set(static_cast<std::size_t>(k), w);
         }
         g.UsedWordCount = used;
         g.LetterKey = Word();
@@ -218,8 +216,10 @@ class Games {
         for (std::size_t w = Pick(4); w > 0; --w)
             g.Candidates[Pick(static_cast<std::size_t>(std::max<int>(g.CandidateCount, 1)))] =
                 Word();
+        // A changed list is indexed again, as the set-up indexes the list it fills.
+        g.IndexCandidates();
         if (Chance(0.3))
-            g.UsedWords[1 + Pick(Worvane::kMaxUsedWords)] = Word();
+            g.UsedWords.Set(1 + Pick(Worvane::kMaxUsedWords), Word());
         if (Chance(0.2))
             g.Level = static_cast<Integer>(1 + Pick(6));
     }

@@ -48,12 +48,13 @@ class MidGame : public CobaltFriskyMellow {
         game.Level = 1;
     }
 
-    // The candidate list, from entry 0 on.
+    // The candidate list, from entry 0 on, indexed as the set-up leaves it.
     void SetCandidates(std::initializer_list<const char*> words) {
         game.CandidateCount = 0;
         for (const char* w : words) {
             game.Candidates[static_cast<std::size_t>(game.CandidateCount++)] = FromUtf8(w);
         }
+        game.IndexCandidates();
     }
 
     void SetSwapBoxesEnabled(bool enabled) {

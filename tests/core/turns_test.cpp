@@ -64,7 +64,7 @@ class WordPlayedByTheComputer : public MidGame, public ::testing::WithParamInter
 TEST_P(WordPlayedByTheComputer, IsRefusedAmongTheFirstFiftyEntries) {
     const UsedCase& c = GetParam();
     Lay(game.Text1, "lowest");
-    game.UsedWords[static_cast<std::size_t>(c.entry)] = U"lowest";
+    game.UsedWords.Set(static_cast<std::size_t>(c.entry), U"lowest");
     game.UsedWordCount = static_cast<Integer>(c.entry);
     const BoardSnapshot before(game.board());
     if (!c.refused)

@@ -66,6 +66,7 @@ TEST_P(SearchRange, TheLevelSetsHowFarTheComputerLooks) {
 
     if (c.searched < Worvane::kMaxCandidates) {
         place(c.searched);
+        game.IndexCandidates();
         Lay(game.MyLetters, "tsewol");
         game.FindComputerWord();
         EXPECT_EQ(game.ComputerFoundWord, kFalse) << "found past the range";
@@ -74,6 +75,7 @@ TEST_P(SearchRange, TheLevelSetsHowFarTheComputerLooks) {
     }
     if (c.searched > 0) {
         place(c.searched - 1);
+        game.IndexCandidates();
         Lay(game.MyLetters, "tsewol");
         fake.Script(PlainDeal());
         game.FindComputerWord();
@@ -114,8 +116,9 @@ TEST_P(Search, PlaysTheFirstUnplayedAnagram) {
     for (const char* w : c.candidates) {
         game.Candidates[static_cast<std::size_t>(game.CandidateCount++)] = FromUtf8(w);
     }
+    game.IndexCandidates();
     for (const char* w : c.playedBefore)
-        game.UsedWords[static_cast<std::size_t>(++game.UsedWordCount)] = FromUtf8(w);
+        game.UsedWords.Set(static_cast<std::size_t>(++game.UsedWordCount), FromUtf8(w));
 
     for (std::size_t turn = 0; turn < c.plays.size(); ++turn) {
         SCOPED_TRACE("search " + std::to_string(turn + 1));
@@ -181,7 +184,7 @@ TEST_F(MidGame, PlayingAWord) {
     game.YourScore.text = U"70";
     game.Text9.text = U" 20";
     game.List1.items = {U"cobalt", U"frisky"};
-    game.UsedWords[1] = U"mellow";
+    game.UsedWords.Set(1, U"mellow");
     game.UsedWordCount = 1;
     SetSwapBoxesEnabled(false);
     game.Check1.checked = false;
@@ -221,7 +224,7 @@ TEST_F(MidGame, PlayingAWord) {
 TEST_F(MidGame, WordsPastTheRecordsRoomAreNotRecorded) {
     SetCandidates({"lowest"});
     for (int k = 1; k <= Worvane::kMaxUsedWords; ++k)
-        game.UsedWords[static_cast<std::size_t>(k)] = U"zither";
+        game.UsedWords.Set(static_cast<std::size_t>(k), U"zither");
     game.UsedWordCount = Worvane::kMaxUsedWords;
     Lay(game.MyLetters, "tsewol");
     fake.Script(PlainDeal());

@@ -8,9 +8,9 @@
 
 namespace worvane::test {
 
-// Sets the file's time of change an hour and the given seconds back. The game trusts a file's
-// stamp only when its last change is that far behind, so two calls with different seconds give
-// two states of the file that the game can tell apart without reading it.
+// Sets the file's time of change an hour and the given seconds back, so that two states of a
+// list written within a second of each other can still differ in their times, as lists edited
+// by hand do.
 inline void SettleFile(const std::filesystem::path& path, int seconds = 0) {
     using namespace std::chrono_literals;
     std::filesystem::last_write_time(
