@@ -60,6 +60,12 @@ bool IsHeavy(std::string_view face) {
     return face == "Arial Black";
 }
 
+std::vector<std::string> FaceAndFallbacks(const std::string& face) {
+    if (FamilyOf(face) == FaceFamily::Sans)
+        return {face, "Liberation Sans", "DejaVu Sans", "Arial", "sans-serif"};
+    return {face, "Liberation Serif", "DejaVu Serif", "Times", "serif"};
+}
+
 double Contrast(const Colour& a, const Colour& b) {
     const double la = Luminance(a);
     const double lb = Luminance(b);

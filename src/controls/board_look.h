@@ -4,7 +4,9 @@
 // letters.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "controls/control.h"
 
@@ -18,6 +20,10 @@ enum class FaceFamily { Serif, Sans };
 FaceFamily FamilyOf(std::string_view face);
 // A face drawn heavier than bold by its design ("Arial Black").
 bool IsHeavy(std::string_view face);
+
+// The faces to try, in order, for a face the platform may lack: the face itself, then faces of
+// its kind that Debian's fonts and every desktop have, then the generic kind ("serif").
+std::vector<std::string> FaceAndFallbacks(const std::string& face);
 
 // The contrast ratio of two colours, 1 to 21, as accessibility guidelines define it.
 double Contrast(const Colour& a, const Colour& b);

@@ -4,6 +4,7 @@
 #include "port/random_source.h"
 
 #include <bit>
+#include <cstring>
 
 namespace worvane {
 
@@ -19,7 +20,10 @@ std::uint64_t SplitMix(std::uint64_t& x) {
 }  // namespace
 
 void RandomSource::Reseed(double seed) {
-    auto x = std::bit_cast<std::uint64_t>(seed);
+    // memcpy rather than std::bit_cast, which not every standard library this builds with has.
+    static_assert(sizeof seed == sizeof(std::uint64_t));
+    std::uint64_t x = 0;
+    std::memcpy(&x, &seed, sizeof x);
     for (auto& word : state_) word = SplitMix(x);
 }
 

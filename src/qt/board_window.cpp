@@ -21,6 +21,7 @@
 #include "qt/control_widgets.h"
 #include "qt/frame_extents.h"
 #include "qt/qt_text.h"
+#include "session/tab_order.h"
 
 namespace worvane {
 
@@ -72,42 +73,11 @@ void BoardWindow::Build() {
     }
 }
 
-// Tab goes through the board's frames as they read, the left column first and each column top to
-// bottom; within a frame it follows the board's table, which runs row by row, and takes a frame
-// inside it where the table has it, so the lay-out row comes before the letters below it.
 void BoardWindow::SetTabOrder() {
-    std::unordered_map<const Control*, int> row;
-    for (const Control& control : game_.board().Controls()) {
-        row.emplace(&control, static_cast<int>(row.size()));
-    }
-    struct Place {
-        double left = 0, top = 0;
-        std::vector<int> rows;  // the table rows from the frame on the window down to the control
-        auto operator<=>(const Place&) const = default;
-    };
-    auto placeOf = [&](const Control* c) {
-        Place place;
-        for (; c->container != nullptr; c = c->container)
-            place.rows.insert(place.rows.begin(), row.at(c));
-        place.left = c->left;
-        place.top = c->top;
-        return place;
-    };
-    tabOrder_.clear();
-    for (const Control& control : game_.board().Controls()) {
-        if (widgets_.at(&control)->focusPolicy() & Qt::TabFocus)
-            tabOrder_.push_back(&control);
-    }
-    std::stable_sort(tabOrder_.begin(), tabOrder_.end(),
-                     [&](const Control* a, const Control* b) { return placeOf(a) < placeOf(b); });
+    tabOrder_ = TabOrder(game_.board());
     for (std::size_t i = 1; i < tabOrder_.size(); ++i) {
         QWidget::setTabOrder(widgets_.at(tabOrder_[i - 1]), widgets_.at(tabOrder_[i]));
     }
-}
-
-bool BoardWindow::TakesFocusNow(const Control& control) const {
-    const QWidget& widget = *widgets_.at(&control);
-    return widget.isVisible() && widget.isEnabled() && (widget.focusPolicy() & Qt::TabFocus);
 }
 
 const Control* BoardWindow::FocusedControl() const {
@@ -115,30 +85,8 @@ const Control* BoardWindow::FocusedControl() const {
     return found == controlOf_.end() ? nullptr : found->second;
 }
 
-// A control that a click has disabled, hidden or made idle hands the focus to the first control
-// Tab reaches in the nearest frame around it that still has one, or else on the whole board;
-// a control that can still be pressed keeps it, even where the toolkit moved it on meanwhile.
 void BoardWindow::SettleFocus(const Control* before) {
-    const Control* target = nullptr;
-    if (before != nullptr && TakesFocusNow(*before)) {
-        target = before;
-    } else if (before != nullptr || FocusedControl() == nullptr ||
-               !TakesFocusNow(*FocusedControl())) {
-        const Control* frame = before != nullptr ? before->container : nullptr;
-        for (;; frame = frame->container) {
-            for (const Control* c : tabOrder_) {
-                bool inside = frame == nullptr;
-                for (const Control* up = c->container; !inside && up != nullptr; up = up->container)
-                    inside = up == frame;
-                if (inside && TakesFocusNow(*c)) {
-                    target = c;
-                    break;
-                }
-            }
-            if (target != nullptr || frame == nullptr)
-                break;
-        }
-    }
+    const Control* target = FocusAfterPress(game_, tabOrder_, before, FocusedControl());
     if (target != nullptr && focusWidget() != widgets_.at(target))
         widgets_.at(target)->setFocus(Qt::OtherFocusReason);
 }
@@ -269,7 +217,7 @@ TwipScale BoardWindow::Scale() const {
 void BoardWindow::Redraw() {
     const TwipScale scale = Scale();
     for (const Control& control : game_.board().Controls()) {
-        ShowControl(control, *widgets_.at(&control), scale, game_.IgnoresClickNow(control));
+        ShowControl(control, *widgets_.at(&control), scale, IdleNow(game_, control));
     }
     const QString caption = ToQString(game_.Caption);
     if (windowTitle() != caption)

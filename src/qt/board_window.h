@@ -58,7 +58,6 @@ class BoardWindow : public QWidget {
     void SetTabOrder();
     void Connect(Control& control, QWidget& widget);
     void Clicked(Control& control);
-    bool TakesFocusNow(const Control& control) const;
     const Control* FocusedControl() const;
     void SettleFocus(const Control* before);
     void TellScreenReader();

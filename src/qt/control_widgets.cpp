@@ -21,6 +21,7 @@
 #include "controls/control_names.h"
 #include "qt/qt_text.h"
 #include "session/events.h"
+#include "session/tab_order.h"
 
 namespace worvane {
 
@@ -202,37 +203,15 @@ void ApplyButtonColour(QPushButton& button, const Look& look) {
                              .arg(c.name(), c.darker(150).name(), c.darker(120).name()));
 }
 
-// Tab reaches what a click reaches: the controls with a handler, the toolkit's own option
-// buttons, check box and list, and the boxes the player types into. A click moves the focus to
-// what it clicks, so the mouse and the keyboard agree on which control is current.
+// Which controls Tab reaches is the board's. A click moves the focus to what it clicks, so the
+// mouse and the keyboard agree on which control is current.
 Qt::FocusPolicy FocusPolicyOf(const Control& control) {
-    switch (control.kind) {
-        case ControlKind::TextBox:
-            if (!control.look.locked)
-                return Qt::StrongFocus;
-            return HasClickHandler(control) ? Qt::StrongFocus : Qt::NoFocus;
-        case ControlKind::Button:
-            return HasClickHandler(control) ? Qt::StrongFocus : Qt::NoFocus;
-        case ControlKind::OptionButton:
-        case ControlKind::CheckBox:
-            return Qt::StrongFocus;
-        case ControlKind::ListBox:
-            return Qt::StrongFocus;
-        case ControlKind::Frame:
-        case ControlKind::Label:
-            return Qt::NoFocus;
-    }
-    return Qt::NoFocus;
+    return TakesTab(control) ? Qt::StrongFocus : Qt::NoFocus;
 }
 
-// What Tab reaches as the board stands: not a control whose click the game ignores just now,
-// nor an empty list, which has nothing to show.
-Qt::FocusPolicy FocusPolicyNow(const Control& control, bool clickIsIdle) {
-    if (clickIsIdle)
-        return Qt::NoFocus;
-    if (control.kind == ControlKind::ListBox && control.items.empty())
-        return Qt::NoFocus;
-    return FocusPolicyOf(control);
+// What Tab reaches as the board stands; the toolkit itself passes by hidden and disabled widgets.
+Qt::FocusPolicy FocusPolicyNow(const Control& control, bool idle) {
+    return idle ? Qt::NoFocus : FocusPolicyOf(control);
 }
 
 QWidget* MakeWidget(const Control& control, QWidget* parent) {
@@ -316,12 +295,9 @@ void ShowItems(const Control& control, QListWidget& list) {
 }  // namespace
 
 QStringList FontFamilies(const std::string& face) {
-    const QStringList serif{QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif"),
-                            QStringLiteral("Times"), QStringLiteral("serif")};
-    const QStringList sans{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
-                           QStringLiteral("Arial"), QStringLiteral("sans-serif")};
-    const QStringList wanted = QStringList{QString::fromStdString(face)} +
-                               (FamilyOf(face) == FaceFamily::Sans ? sans : serif);
+    QStringList wanted;
+    for (const std::string& family : FaceAndFallbacks(face))
+        wanted.append(QString::fromStdString(family));
     // The first installed face alone: each face that is missing costs a font-matching query at
     // start-up, which the start-up benchmark shows. Where none is installed, the platform's own
     // substitution takes the whole list, its generic names included.
@@ -358,8 +334,7 @@ bool PressesOnKey(const Control& control) {
     }
 }
 
-void ShowControl(const Control& control, QWidget& widget, const TwipScale& scale,
-                 bool clickIsIdle) {
+void ShowControl(const Control& control, QWidget& widget, const TwipScale& scale, bool idle) {
     ShowText(control, widget);
     if (auto* list = qobject_cast<QListWidget*>(&widget))
         ShowItems(control, *list);
@@ -372,7 +347,7 @@ void ShowControl(const Control& control, QWidget& widget, const TwipScale& scale
         widget.setGeometry(place);
     if (widget.testAttribute(Qt::WA_Disabled) == control.enabled)
         widget.setEnabled(control.enabled);
-    if (const Qt::FocusPolicy policy = FocusPolicyNow(control, clickIsIdle);
+    if (const Qt::FocusPolicy policy = FocusPolicyNow(control, idle);
         widget.focusPolicy() != policy)
         widget.setFocusPolicy(policy);
     if (widget.isHidden() == control.visible)

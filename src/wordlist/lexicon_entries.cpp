@@ -117,7 +117,8 @@ bool EntryReader::Split(const std::string_view bytes) {
             break;
         }
         const auto end = std::find_if(rest.begin(), rest.end(), IsSeparator);
-        const std::string_view piece(rest.begin(), end);
+        // substr, not the constructor from two iterators, which not every library has.
+        const std::string_view piece = rest.substr(0, static_cast<std::size_t>(end - rest.begin()));
         if (end == rest.end()) {
             Hold(piece);
             break;

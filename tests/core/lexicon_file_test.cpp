@@ -169,7 +169,8 @@ TEST(EntryReader, OneByteThatIsNotUtf8DecidesForTheWholeList) {
 // Only what the game keeps decides: a stray byte in a line too long to be an entry, or past
 // the last entry counted, leaves a UTF-8 list UTF-8.
 TEST(EntryReader, BytesTheGameDoesNotKeepDoNotDecideTheEncoding) {
-    const std::string tooLong = "\xE9" + std::string(100, 'x');
+    // append, not a literal + a string: GCC 12 warns falsely (-Wrestrict) on the latter at -O2.
+    const std::string tooLong = std::string("\xE9").append(100, 'x');
     EXPECT_EQ(SplitEntries("éclair\n" + tooLong + "\n").encoding(), Encoding::Utf8);
     EXPECT_EQ(SplitEntries("éclair\ncaf\xE9"
                            "es\n",
@@ -292,7 +293,8 @@ TEST(ReadLexicon, ReadsALongFileWhole) {
     const LexiconEntries entries = Read(folder.LexiconPath());
     ASSERT_EQ(entries.size(), 30001u);
     for (int i = 0; i < 30000; ++i)
-        ASSERT_EQ(U8(entries.Entry(static_cast<std::size_t>(i))), "w" + std::to_string(i * 7919));
+        ASSERT_EQ(U8(entries.Entry(static_cast<std::size_t>(i))),
+                  std::string("w").append(std::to_string(i * 7919)));
     EXPECT_EQ(U8(entries.Entry(30000)), "last");
 }
 

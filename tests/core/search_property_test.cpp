@@ -129,8 +129,9 @@ class Games {
         if (world_.plainWrites)
             WriteOver();
         LayRack();
-        g.MyScore.text = U"0";
-        g.Text9.text = U" 0";
+        // Whole texts moved in: GCC 12 warns falsely (-Wrestrict) on assigning the literal at -O2.
+        g.MyScore.text = Text(U"0");
+        g.Text9.text = Text(U" 0");
         g.List1.items.clear();
         fake_->messages.clear();
 

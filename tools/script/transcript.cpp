@@ -5,6 +5,9 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace worvane::script {
 
@@ -28,11 +31,68 @@ std::string AnswerName(Answer answer) {
 
 }  // namespace
 
+#if !defined(__cpp_lib_to_chars)
+namespace {
+
+// Where the library has no floating-point to_chars: its shortest form built by hand. The fewest
+// significant digits that read back exactly, then plain or exponent notation, whichever is
+// shorter, plain on a tie, as to_chars chooses.
+std::string Shortest(double value) {
+    if (!std::isfinite(value))
+        return std::isnan(value) ? "nan" : value < 0 ? "-inf" : "inf";
+    if (value == 0)
+        return std::signbit(value) ? "-0" : "0";
+    std::array<char, 320> buffer{};  // room for the largest double written out whole
+    for (int precision = 0; precision < 17; ++precision) {
+        std::snprintf(buffer.data(), buffer.size(), "%.*e", precision, value);
+        if (std::strtod(buffer.data(), nullptr) == value)
+            break;
+    }
+    // buffer holds [-]d[.ddd]e(+|-)xx: split it into its digits and its exponent.
+    const std::string text(buffer.data());
+    const std::size_t e = text.find('e');
+    const bool negative = text[0] == '-';
+    std::string digits;
+    for (std::size_t i = negative ? 1 : 0; i < e; ++i) {
+        if (text[i] != '.')
+            digits.push_back(text[i]);
+    }
+    const int exponent = std::atoi(text.c_str() + e + 1);
+    const int count = static_cast<int>(digits.size());
+
+    std::string scientific = digits.substr(0, 1);
+    if (count > 1)
+        scientific += "." + digits.substr(1);
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    scientific += std::string(exponent < 0 ? "e-" : "e+") + (magnitude < 10 ? "0" : "") +
+                  std::to_string(magnitude);
+
+    std::string plain;
+    if (exponent < 0) {
+        plain = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    } else if (count <= exponent + 1) {
+        // A whole number prints every digit of its exact value, as to_chars does.
+        std::snprintf(buffer.data(), buffer.size(), "%.0f", value < 0 ? -value : value);
+        plain = buffer.data();
+    } else {
+        plain = digits.substr(0, static_cast<std::size_t>(exponent + 1)) + "." +
+                digits.substr(static_cast<std::size_t>(exponent + 1));
+    }
+    return (negative ? "-" : "") + (plain.size() <= scientific.size() ? plain : scientific);
+}
+
+}  // namespace
+#endif
+
 std::string Number(double value) {
+#if defined(__cpp_lib_to_chars)
     // Without a format, to_chars gives the shortest text that reads back exactly.
     std::array<char, 32> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
     return std::string(buffer.data(), result.ptr);
+#else
+    return Shortest(value);
+#endif
 }
 
 std::string Quoted(std::u32string_view text) {

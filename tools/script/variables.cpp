@@ -10,6 +10,12 @@ namespace worvane::script {
 
 namespace {
 
+// The element type spelt out: not every standard library deduces a span from a row of its own.
+template <class Row>
+std::span<const Text> Whole(const Row& row) {
+    return std::span<const Text>(row.data(), row.size());
+}
+
 struct Entry {
     std::string_view name;
     Variable (*get)(const Worvane&);
@@ -19,20 +25,20 @@ struct Entry {
 const Entry kVariables[] = {
     {"Level", [](const Worvane& g) -> Variable { return &g.Level; }},
     {"WordCount", [](const Worvane& g) -> Variable { return &g.WordCount; }},
-    {"HiddenWords", [](const Worvane& g) -> Variable { return std::span(g.HiddenWords); }},
+    {"HiddenWords", [](const Worvane& g) -> Variable { return Whole(g.HiddenWords); }},
     {"LexiconLine", [](const Worvane& g) -> Variable { return &g.LexiconLine; }},
     {"HeldLetter", [](const Worvane& g) -> Variable { return &g.HeldLetter; }},
     {"HeldIndex", [](const Worvane& g) -> Variable { return &g.HeldIndex; }},
     {"HoldingLetter", [](const Worvane& g) -> Variable { return &g.HoldingLetter; }},
     {"LetterKey", [](const Worvane& g) -> Variable { return &g.LetterKey; }},
-    {"UsedWords", [](const Worvane& g) -> Variable { return std::span(g.UsedWords); }},
+    {"UsedWords", [](const Worvane& g) -> Variable { return Whole(g.UsedWords); }},
     {"WordToCheck", [](const Worvane& g) -> Variable { return &g.WordToCheck; }},
     {"WordIsUsed", [](const Worvane& g) -> Variable { return &g.WordIsUsed; }},
     {"UsedWordCount", [](const Worvane& g) -> Variable { return &g.UsedWordCount; }},
     {"LayoutPos", [](const Worvane& g) -> Variable { return &g.LayoutPos; }},
     {"ComputerFoundWord", [](const Worvane& g) -> Variable { return &g.ComputerFoundWord; }},
     {"ComputerSwapCount", [](const Worvane& g) -> Variable { return &g.ComputerSwapCount; }},
-    {"Candidates", [](const Worvane& g) -> Variable { return std::span(g.Candidates); }},
+    {"Candidates", [](const Worvane& g) -> Variable { return Whole(g.Candidates); }},
     {"CandidateCount", [](const Worvane& g) -> Variable { return &g.CandidateCount; }},
 };
 

@@ -3,8 +3,10 @@
 // words.cpp: the script's word rules: blanks, double quotes and their two escapes, numbers.
 #include "script/words.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <system_error>
 
 #include "script/script_error.h"
@@ -74,11 +76,61 @@ std::vector<std::string> SplitWords(std::string_view line) {
     }
 }
 
-double ParseNumber(const std::string& word) {
-    double value = 0;
+namespace {
+
+#if !defined(__cpp_lib_to_chars)
+// Where the library has no floating-point from_chars: strtod, held to what from_chars reads (no
+// blank, no plus sign, no hexadecimal), so a script means the same number everywhere.
+bool ReadsAsDecimal(const std::string& word) {
+    std::size_t i = word[0] == '-' ? 1 : 0;
+    bool digits = false;
+    bool point = false;
+    for (; i < word.size(); ++i) {
+        const char c = word[i];
+        if (c >= '0' && c <= '9') {
+            digits = true;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!digits)
+        return false;
+    if (i < word.size() && (word[i] == 'e' || word[i] == 'E')) {
+        ++i;
+        if (i < word.size() && (word[i] == '+' || word[i] == '-'))
+            ++i;
+        if (i == word.size())
+            return false;
+        for (; i < word.size(); ++i) {
+            if (word[i] < '0' || word[i] > '9')
+                return false;
+        }
+    }
+    return i == word.size();
+}
+#endif
+
+bool ReadNumber(const std::string& word, double& value) {
+#if defined(__cpp_lib_to_chars)
     const char* end = word.data() + word.size();
     const auto [ptr, ec] = std::from_chars(word.data(), end, value);
-    if (word.empty() || ec != std::errc() || ptr != end || !std::isfinite(value))
+    return ec == std::errc() && ptr == end;
+#else
+    if (!ReadsAsDecimal(word))
+        return false;
+    errno = 0;
+    value = std::strtod(word.c_str(), nullptr);
+    return errno == 0;
+#endif
+}
+
+}  // namespace
+
+double ParseNumber(const std::string& word) {
+    double value = 0;
+    if (word.empty() || !ReadNumber(word, value) || !std::isfinite(value))
         throw ScriptError("bad number " + Shown(word));
     return value;
 }

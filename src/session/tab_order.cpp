@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
+// tab_order.cpp: the keyboard's way round the board, shared by every front end.
+#include "session/tab_order.h"
+
+#include <algorithm>
+#include <tuple>
+#include <unordered_map>
+
+#include "session/events.h"
+
+namespace worvane {
+
+bool TakesTab(const Control& control) {
+    switch (control.kind) {
+        case ControlKind::TextBox:
+            return !control.look.locked || HasClickHandler(control);
+        case ControlKind::Button:
+            return HasClickHandler(control);
+        case ControlKind::OptionButton:
+        case ControlKind::CheckBox:
+        case ControlKind::ListBox:
+            return true;
+        case ControlKind::Frame:
+        case ControlKind::Label:
+            return false;
+    }
+    return false;
+}
+
+bool IdleNow(const Worvane& game, const Control& control) {
+    return game.IgnoresClickNow(control) ||
+           (control.kind == ControlKind::ListBox && control.items.empty());
+}
+
+bool TakesTabNow(const Worvane& game, const Control& control) {
+    return TakesTab(control) && Board::Reachable(control) && !IdleNow(game, control);
+}
+
+std::vector<const Control*> TabOrder(const Board& board) {
+    std::unordered_map<const Control*, int> row;
+    for (const Control& control : board.Controls()) {
+        row.emplace(&control, static_cast<int>(row.size()));
+    }
+    struct Place {
+        double left = 0, top = 0;
+        std::vector<int> rows;  // the table rows from the frame on the window down to the control
+        // Spelt out: not every standard library compares vectors with <=>.
+        bool operator<(const Place& other) const {
+            return std::tie(left, top, rows) < std::tie(other.left, other.top, other.rows);
+        }
+    };
+    auto placeOf = [&](const Control* c) {
+        Place place;
+        for (; c->container != nullptr; c = c->container)
+            place.rows.insert(place.rows.begin(), row.at(c));
+        place.left = c->left;
+        place.top = c->top;
+        return place;
+    };
+    std::vector<const Control*> order;
+    for (const Control& control : board.Controls()) {
+        if (TakesTab(control))
+            order.push_back(&control);
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [&](const Control* a, const Control* b) { return placeOf(a) < placeOf(b); });
+    return order;
+}
+
+const Control* FocusAfterPress(const Worvane& game, const std::vector<const Control*>& order,
+                               const Control* pressed, const Control* focused) {
+    if (pressed != nullptr && TakesTabNow(game, *pressed))
+        return pressed;
+    if (pressed == nullptr && focused != nullptr && TakesTabNow(game, *focused))
+        return nullptr;
+    for (const Control* frame = pressed != nullptr ? pressed->container : nullptr;;
+         frame = frame->container) {
+        for (const Control* c : order) {
+            bool inside = frame == nullptr;
+            for (const Control* up = c->container; !inside && up != nullptr; up = up->container)
+                inside = up == frame;
+            if (inside && TakesTabNow(game, *c))
+                return c;
+        }
+        if (frame == nullptr)
+            return nullptr;
+    }
+}
+
+}  // namespace worvane

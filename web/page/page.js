@@ -1,0 +1,439 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
+// page.js: draws the board from the game's data, queues the player's input for the game, and
+// shows its message boxes as the page's own modal dialogs.
+'use strict';
+
+(function () {
+  const kPixelsPerTwip = 96 / 1440;  // the board's design is at 96 dots to the inch
+
+  const client = document.getElementById('client');
+  const windowEl = document.getElementById('window');
+  const stage = document.getElementById('stage');
+  const caption = document.getElementById('caption');
+  const dialog = document.getElementById('message');
+  const ended = document.getElementById('ended');
+  const listName = document.getElementById('list-name');
+  const listFile = document.getElementById('list-file');
+
+  // What the page shows a test: the timings it measured and every page error.
+  const stats = (window.worvaneStats = { firstFrame: null, clicks: [], errors: [], boxes: 0 });
+  window.addEventListener('error', (e) => stats.errors.push(String(e.message)));
+  window.addEventListener('unhandledrejection', (e) => stats.errors.push(String(e.reason)));
+
+  let bundledList = null;  // the bundled word list's bytes
+  let chosenList = null;  // { name, bytes } of the player's own list
+  let current = null;  // the running game's page
+
+  function px(twips) {
+    return twips * kPixelsPerTwip + 'px';
+  }
+
+  // The game's faces to try, in order; the last is a generic kind, which CSS takes unquoted.
+  function fontOf(font) {
+    const last = font.families.length - 1;
+    return {
+      family: font.families.map((f, i) => (i === last ? f : '"' + f + '"')).join(', '),
+      size: font.points + 'pt',
+      weight: font.heavy ? '900' : font.bold ? '700' : '400',
+    };
+  }
+
+  // One game's page: the elements of its board and the queue of the player's input.
+  class GamePage {
+    constructor() {
+      this.els = [];
+      this.data = null;
+      this.state = null;
+      this.queue = [];
+      this.waiting = null;  // resolves the game's wait for input
+      this.clicked = null;  // the first click since the last redraw
+      this.listPath = null;
+    }
+
+    // Every control once, nested in its frame, in the table's front-to-back order.
+    build(data) {
+      performance.mark('worvane-build');
+      this.data = data;
+      client.textContent = '';
+      const tabIndex = new Map(data.tabOrder.map((id, place) => [id, place + 1]));
+      data.controls.forEach((c, id) => {
+        const el = this.makeElement(c, id);
+        el.classList.add('control');
+        el.dataset.name = c.name;
+        // The table runs front to back: each control lies beneath the ones before it.
+        el.style.zIndex = String(data.controls.length - id);
+        if (c.tooltip) el.title = c.tooltip;
+        const font = fontOf(c.font);
+        el.style.fontFamily = font.family;
+        el.style.fontSize = font.size;
+        el.style.fontWeight = font.weight;
+        if (c.background) el.style.backgroundColor = c.background;
+        if (c.foreground) el.style.color = c.foreground;
+        if (c.enabledColours) {
+          el.style.setProperty('--box', c.enabledColours.background);
+          el.style.setProperty('--letter', c.enabledColours.letter);
+          el.style.setProperty('--box-off', c.disabledColours.background);
+          el.style.setProperty('--letter-off', c.disabledColours.letter);
+        }
+        el.dataset.tab = tabIndex.has(id) ? String(tabIndex.get(id)) : '';
+        const parent = c.parent < 0 ? client : this.els[c.parent];
+        parent.appendChild(el);
+        this.els.push(el);
+      });
+    }
+
+    makeElement(c, id) {
+      let el;
+      switch (c.kind) {
+        case 'frame':
+          el = document.createElement('fieldset');
+          el.appendChild(document.createElement('legend'));
+          el.appendChild(Object.assign(document.createElement('div'), { className: 'outline' }));
+          if (!c.background) el.style.backgroundColor = 'inherit';
+          // A caption in the plain colour greys with its frame; a coloured one keeps its colour.
+          if (!c.foreground) el.classList.add('plain');
+          return el;
+        case 'textbox':
+          if (c.locked && c.handler) {
+            el = this.button(id);
+          } else {
+            el = document.createElement('input');
+            el.type = 'text';
+            el.readOnly = c.locked;
+            el.spellcheck = false;
+            el.autocomplete = 'off';
+            if (c.locked) el.tabIndex = -1;
+            el.addEventListener('input', () => this.queueInput('type ' + id + ' ' + el.value));
+            el.addEventListener('click', () => this.queueInput('click ' + id));
+          }
+          el.classList.add('box');
+          if (c.centred) el.classList.add('centred');
+          return el;
+        case 'button':
+          return this.button(id);
+        case 'option':
+        case 'checkbox':
+          el = this.button(id);
+          el.classList.add('choice');
+          el.setAttribute('role', c.kind === 'option' ? 'radio' : 'checkbox');
+          el.appendChild(document.createElement('span'));
+          return el;
+        case 'list':
+          el = document.createElement('div');
+          el.classList.add('listbox');
+          el.setAttribute('role', 'listbox');
+          // The arrow keys move through the entries, as in the window's list.
+          el.addEventListener('keydown', (e) => {
+            const rows = el.children.length;
+            const now = Number(el.dataset.current ?? -1);
+            const next = { ArrowDown: now + 1, ArrowUp: now - 1, Home: 0, End: rows - 1 }[e.key];
+            if (next === undefined || rows === 0) return;
+            e.preventDefault();
+            this.showCurrent(el, Math.max(0, Math.min(rows - 1, next)));
+          });
+          el.addEventListener('focus', () => {
+            if (el.children.length && el.dataset.current === undefined) this.showCurrent(el, 0);
+          });
+          return el;
+        default:
+          el = document.createElement('div');
+          el.classList.add('label');
+          if (c.centred) el.classList.add('centred');
+          return el;
+      }
+    }
+
+    // A button presses on a click, Space or Return, once a key press; a click gives it the
+    // focus, as in the window.
+    button(id) {
+      const el = document.createElement('button');
+      el.type = 'button';
+      el.addEventListener('keydown', (e) => {
+        if (e.repeat && (e.key === 'Enter' || e.key === ' ')) e.preventDefault();
+      });
+      el.addEventListener('click', (e) => {
+        const c = this.data.controls[id];
+        if (c.kind === 'checkbox') {
+          this.queueInput('check ' + id + ' ' + (this.state.controls[id].checked ? 0 : 1), e);
+        } else {
+          this.queueInput('click ' + id, e);
+        }
+      });
+      return el;
+    }
+
+    // Input waits in the queue until the game takes it: at once when it waits for input, in the
+    // next frame when a handler lets events run, never inside a suspended handler.
+    queueInput(input, event) {
+      // The redraw that follows a click should come before the next frame is painted.
+      if (this.clicked === null) {
+        // A click that finds a handler running waits for it; its time says nothing of the redraw.
+        const clicked = { input, at: event ? event.timeStamp : performance.now(), frame: null,
+          waited: this.waiting === null };
+        this.clicked = clicked;
+        requestAnimationFrame(() => (clicked.frame = performance.now()));
+      }
+      this.queue.push(input);
+      if (this.waiting) {
+        const resolve = this.waiting;
+        this.waiting = null;
+        resolve();
+      }
+    }
+
+    takeInput() {
+      return this.queue.length ? this.queue.shift() : null;
+    }
+
+    inputQueued() {
+      if (this.queue.length) return Promise.resolve();
+      return new Promise((resolve) => (this.waiting = resolve));
+    }
+
+    // One frame: painted, with the input it brings queued, before the game goes on.
+    // A page in a hidden tab paints no frames; a timer then stands in, so the game goes on.
+    nextFrame() {
+      return new Promise((resolve) => {
+        requestAnimationFrame(() => setTimeout(resolve, 0));
+        setTimeout(resolve, 250);
+      });
+    }
+
+    draw(state) {
+      this.state = state;
+      caption.textContent = state.caption;
+      document.title = state.caption;
+      windowEl.style.width = px(state.width);
+      windowEl.style.height = px(state.height);
+      fit();
+      state.controls.forEach((s, id) => this.drawControl(this.data.controls[id], s, this.els[id]));
+      if (stats.firstFrame === null && !this.drawn) {
+        performance.mark('worvane-first-draw');
+        requestAnimationFrame(() => (stats.firstFrame = performance.now()));
+      }
+      this.drawn = true;
+      if (this.clicked !== null) {
+        const clicked = this.clicked;
+        const drawn = performance.now();
+        this.clicked = null;
+        stats.clicks.push({ input: clicked.input, toDraw: drawn - clicked.at,
+          beforeNextFrame: clicked.frame === null, waited: clicked.waited });
+      }
+    }
+
+    drawControl(c, s, el) {
+      el.style.left = px(s.left);
+      el.style.top = px(s.top);
+      el.style.width = px(s.width);
+      el.style.height = px(s.height);
+      el.classList.toggle('hidden', !s.visible);
+      switch (c.kind) {
+        case 'frame':
+          el.firstChild.textContent = s.text;
+          el.disabled = !s.enabled;
+          break;
+        case 'textbox':
+          if (el.tagName === 'INPUT') {
+            if (el.value !== s.text) el.value = s.text;
+          } else {
+            el.textContent = s.text;
+          }
+          el.disabled = !s.enabled;
+          break;
+        case 'option':
+        case 'checkbox':
+          el.firstChild.textContent = s.text;
+          el.setAttribute('aria-checked', s.checked ? 'true' : 'false');
+          el.disabled = !s.enabled;
+          break;
+        case 'list':
+          if (el.childElementCount !== s.items.length ||
+              s.items.some((item, i) => el.children[i].textContent !== item)) {
+            el.textContent = '';
+            delete el.dataset.current;
+            el.removeAttribute('aria-activedescendant');
+            for (const item of s.items) {
+              const row = document.createElement('div');
+              row.setAttribute('role', 'option');
+              row.textContent = item;
+              el.appendChild(row);
+            }
+          }
+          el.setAttribute('aria-disabled', s.enabled ? 'false' : 'true');
+          break;
+        case 'button':
+          el.textContent = s.text;
+          el.disabled = !s.enabled;
+          break;
+        default:
+          el.textContent = s.text;
+          break;
+      }
+      if (s.label && (c.kind !== 'button' || s.label !== s.text)) {
+        el.setAttribute('aria-label', s.label);
+      } else {
+        el.removeAttribute('aria-label');
+      }
+      setOrRemove(el, 'aria-description', s.description);
+      // The yellow box whose letter is in the hand, as a pressed button; no other is a toggle.
+      setOrRemove(el, 'aria-pressed', s.selected ? 'true' : '');
+      setOrRemove(el, 'aria-hidden', s.decoration ? 'true' : '');
+      // The keyboard passes by what a click would do nothing on just now.
+      if (el.dataset.tab) el.tabIndex = s.idle ? -1 : Number(el.dataset.tab);
+    }
+
+    showCurrent(list, index) {
+      [...list.children].forEach((row, i) => {
+        row.id = list.dataset.name + '-' + i;
+        row.setAttribute('aria-selected', i === index ? 'true' : 'false');
+      });
+      list.dataset.current = String(index);
+      list.setAttribute('aria-activedescendant', list.children[index].id);
+      list.children[index].scrollIntoView({ block: 'nearest' });
+    }
+
+    focused() {
+      return this.els.indexOf(document.activeElement);
+    }
+
+    focus(id) {
+      this.els[id].focus();
+    }
+
+    // A message box: the page's own modal dialog, answered by a click or the keyboard.
+    messageBox(text, yesNo, title) {
+      stats.boxes++;
+      const focusBefore = document.activeElement;
+      document.getElementById('message-title').textContent = title;
+      document.getElementById('message-text').textContent = text;
+      const buttons = document.getElementById('message-buttons');
+      buttons.textContent = '';
+      return new Promise((resolve) => {
+        const answer = (value) => {
+          dialog.oncancel = null;
+          dialog.close();
+          if (focusBefore && focusBefore.isConnected) focusBefore.focus();
+          resolve(value);
+        };
+        for (const [label, value] of yesNo ? [['Yes', 1], ['No', 0]] : [['OK', 1]]) {
+          const b = document.createElement('button');
+          b.type = 'button';
+          b.textContent = label;
+          b.addEventListener('click', () => answer(value));
+          buttons.appendChild(b);
+        }
+        // Escape closes the box: No for a question, the one answer that changes nothing.
+        dialog.oncancel = (e) => {
+          e.preventDefault();
+          answer(yesNo ? 0 : 1);
+        };
+        dialog.showModal();
+        buttons.firstChild.focus();
+      });
+    }
+
+    ended() {
+      // The ended game's board takes no more input; the page offers a new one.
+      windowEl.inert = true;
+      ended.hidden = false;
+      document.getElementById('again').focus();
+    }
+
+    // The game says where it looks for its word list; the page puts the list there.
+    placeList(module, path) {
+      this.listPath = path;
+      const folder = path.substring(0, path.lastIndexOf('/'));
+      module.FS.mkdirTree(folder);
+      writeList(module, path);
+    }
+  }
+
+  function setOrRemove(el, attribute, value) {
+    if (value) el.setAttribute(attribute, value);
+    else el.removeAttribute(attribute);
+  }
+
+  function writeList(module, path) {
+    const bytes = chosenList ? chosenList.bytes : bundledList;
+    try {
+      module.FS.unlink(path);
+    } catch (e) {
+      // no list there yet
+    }
+    if (bytes) module.FS.writeFile(path, bytes);
+  }
+
+  // The board keeps its proportions and fills the browser window.
+  function fit() {
+    const width = windowEl.offsetWidth;
+    const height = windowEl.offsetHeight;
+    if (!width || !height) return;
+    const scale = Math.min(stage.clientWidth / width, stage.clientHeight / height);
+    const left = (stage.clientWidth - width * scale) / 2;
+    const top = (stage.clientHeight - height * scale) / 2;
+    windowEl.style.transform = 'translate(' + left + 'px, ' + top + 'px) scale(' + scale + ')';
+  }
+  window.addEventListener('resize', fit);
+
+  const bundled = fetch('Lexicon.txt').then((r) => r.arrayBuffer()).then((b) => {
+    bundledList = new Uint8Array(b);
+  });
+
+  function start() {
+    performance.mark('worvane-start');
+    document.getElementById('ended-text').textContent = 'The game has ended.';
+    ended.hidden = true;
+    windowEl.inert = false;
+    const page = new GamePage();
+    current = page;
+    createWorvane({
+      page: page,
+      preRun: [(module) => {
+        module.addRunDependency('word list');
+        bundled.then(() => module.removeRunDependency('word list'),
+          (e) => { stats.errors.push('word list: ' + e); module.removeRunDependency('word list'); });
+      }],
+      // The module the page began compiling as it loaded, once for every game.
+      instantiateWasm: (imports, done) => {
+        window.worvaneCompiled.then((compiled) => WebAssembly.instantiate(compiled, imports))
+          .then((instance) => done(instance), (e) => stats.errors.push('instantiate: ' + e));
+        return {};
+      },
+      // A fault that stops the program ends the game in the page, as the end of the program does.
+      onAbort: (what) => {
+        stats.errors.push('abort: ' + what);
+        document.getElementById('ended-text').textContent = 'The game stopped on a fault.';
+        page.ended();
+      },
+      printErr: (text) => stats.errors.push(text),
+    }).then((module) => {
+      page.module = module;
+    });
+  }
+
+  // For tests and the curious: the game's own state, fresh from the game, and whether it waits
+  // for the player with nothing queued.
+  window.worvaneGame = {
+    state: () => {
+      const m = current && current.module;
+      return m ? JSON.parse(m.UTF8ToString(m._worvane_state())) : null;
+    },
+    idle: () => !!current && current.waiting !== null && current.queue.length === 0 &&
+      !dialog.open,
+    // The controls Tab reaches, in the game's order, as names.
+    tabOrder: () => current.data.tabOrder.map((id) => current.data.controls[id].name),
+  };
+
+  document.getElementById('again').addEventListener('click', start);
+  document.getElementById('choose-list').addEventListener('click', () => listFile.click());
+  listFile.addEventListener('change', async () => {
+    const file = listFile.files[0];
+    if (!file) return;
+    chosenList = { name: file.name, bytes: new Uint8Array(await file.arrayBuffer()) };
+    listName.textContent = 'Word list: ' + file.name;
+    if (current && current.module && current.listPath) writeList(current.module, current.listPath);
+  });
+
+  start();
+})();

@@ -1,0 +1,641 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
+// page.test.mjs: whole games played through the page in headless Chromium, with the mouse and
+// with the keyboard alone; after every action the page must show the game's own state.
+//
+// WORVANE_WEB_SITE is the built page's folder; WORVANE_WEB_SCREENSHOT, when set, is where the
+// picture of the board in a game goes (else into the test's own temporary folder).
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import http from 'node:http';
+import { mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { extname, join, resolve } from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+const site = resolve(process.env.WORVANE_WEB_SITE ?? '');
+const scratch = mkdtempSync(join(tmpdir(), 'worvane-web-'));
+const screenshot = process.env.WORVANE_WEB_SCREENSHOT || join(scratch, 'web-board.png');
+const words = readFileSync(join(site, 'Lexicon.txt'), 'latin1').split(/[\r\n,]+/)
+  .filter((w) => w.length === 6);
+
+let server;
+let browser;
+let origin;
+
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
+  '.wasm': 'application/wasm', '.txt': 'text/plain', '.svg': 'image/svg+xml' };
+
+before(async () => {
+  server = http.createServer((request, response) => {
+    const path = request.url === '/' ? '/index.html' : request.url.split('?')[0];
+    const file = join(site, path);
+    try {
+      if (!file.startsWith(site) || !statSync(file).isFile()) throw new Error('not a file');
+      response.writeHead(200, { 'content-type': types[extname(file)] ?? 'application/octet-stream' });
+      response.end(readFileSync(file));
+    } catch {
+      response.writeHead(404);
+      response.end();
+    }
+  });
+  await new Promise((ready) => server.listen(0, '127.0.0.1', ready));
+  origin = 'http://127.0.0.1:' + server.address().port + '/';
+  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync',
+    '--user-data-dir=' + join(scratch, 'profile')];
+  // Chromium's sandbox refuses to start as root; anyone else keeps it.
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  browser = await puppeteer.launch({
+    executablePath: process.env.WORVANE_CHROMIUM || '/usr/bin/chromium',
+    headless: false,  // the flags above say how
+    ignoreDefaultArgs: true,
+    args: args.concat(['--remote-debugging-pipe', 'about:blank']),
+    pipe: true,
+  });
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  if (server) server.close();
+  rmSync(scratch, { recursive: true, force: true });
+});
+
+// A page with the clock held at the given time of day, so every new game is seeded alike, and
+// every page error, failed request and error message recorded.
+async function openPage(hours, minutes) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 900, height: 700 });
+  const errors = [];
+  page.on('pageerror', (e) => errors.push('page error: ' + e.message));
+  page.on('console', (m) => { if (m.type() === 'error') errors.push('console: ' + m.text()); });
+  page.on('requestfailed', (r) => errors.push('request failed: ' + r.url()));
+  page.on('response', (r) => { if (r.status() >= 400) errors.push(r.status() + ': ' + r.url()); });
+  await page.evaluateOnNewDocument((h, m) => {
+    const RealDate = Date;
+    const held = new RealDate(2026, 0, 5, h, m, 15, 250).getTime();
+    // eslint-disable-next-line no-global-assign
+    Date = class extends RealDate {
+      constructor(...a) { if (a.length) super(...a); else super(held); }
+      static now() { return held; }
+    };
+  }, hours, minutes);
+  await page.goto(origin);
+  await page.waitForFunction(() => window.worvaneStats.firstFrame !== null && worvaneGame.idle());
+  return { page, errors };
+}
+
+// Errors the browser reported, and those the page itself caught (the program's error output
+// and aborts among them).
+async function assertNoErrors(session) {
+  const caught = await session.page.evaluate(() => window.worvaneStats.errors);
+  assert.deepEqual([...session.errors, ...caught], []);
+}
+
+// Every control as the page shows it, held against the game's state fetched fresh from the game.
+async function checkPage(page) {
+  const wrong = await page.evaluate(() => {
+    const state = worvaneGame.state();
+    const out = [];
+    if (document.getElementById('caption').textContent !== state.caption) out.push('caption');
+    const byName = new Map(state.controls.map((s) => [s.name, s]));
+    for (const s of state.controls) {
+      const el = document.querySelector('[data-name="' + CSS.escape(s.name) + '"]');
+      if (!el) { out.push(s.name + ': no element'); continue; }
+      let shown = s.visible;
+      for (let up = el.parentElement.closest('.control'); up; up = up.parentElement.closest('.control')) {
+        shown = shown && byName.get(up.dataset.name).visible;
+      }
+      if (el.checkVisibility() !== shown) out.push(s.name + ': shown ' + !shown);
+      if (!shown) continue;
+      let text;
+      if (el.tagName === 'INPUT') text = el.value;
+      else if (el.tagName === 'FIELDSET') text = el.querySelector('legend').textContent;
+      else if (el.getAttribute('role') === 'radio' || el.getAttribute('role') === 'checkbox') {
+        text = el.querySelector('span').textContent;
+        if ((el.getAttribute('aria-checked') === 'true') !== s.checked) out.push(s.name + ': checked');
+      } else if (el.getAttribute('role') === 'listbox') {
+        text = s.text;
+        const items = [...el.children].map((c) => c.textContent);
+        if (JSON.stringify(items) !== JSON.stringify(s.items)) out.push(s.name + ': items');
+      } else text = el.textContent;
+      if (text !== s.text) out.push(s.name + ': text ' + JSON.stringify(text) + ' for ' + JSON.stringify(s.text));
+      if ('disabled' in el && el.tagName !== 'FIELDSET' && el.disabled === s.enabled) out.push(s.name + ': enabled');
+      const label = el.getAttribute('aria-label');
+      if (label !== null && label !== s.label) out.push(s.name + ': name ' + label);
+      if (label === null && s.label && s.label !== text) out.push(s.name + ': unnamed');
+      if ((el.getAttribute('aria-description') ?? '') !== s.description) out.push(s.name + ': description');
+      if ((el.getAttribute('aria-pressed') === 'true') !== s.selected) out.push(s.name + ': selected');
+      const place = [el.offsetLeft, el.offsetTop, el.offsetWidth, el.offsetHeight];
+      const twips = [s.left, s.top, s.width, s.height].map((t) => t / 15);
+      if (place.some((p, i) => Math.abs(p - twips[i]) > 1)) out.push(s.name + ': place ' + place);
+    }
+    return out;
+  });
+  assert.deepEqual(wrong, []);
+}
+
+async function state(page) {
+  return page.evaluate(() => worvaneGame.state());
+}
+
+function control(s, name) {
+  const c = s.controls.find((x) => x.name === name);
+  assert.ok(c, name);
+  return c;
+}
+
+function row(s, name) {
+  return [1, 2, 3, 4, 5, 6].map((i) => control(s, name + '(' + i + ')').text);
+}
+
+function nameOfCaption(s, caption) {
+  const c = s.controls.find((x) => x.text === caption);
+  assert.ok(c, caption);
+  return c.name;
+}
+
+// Answers every message box until the game waits for the player again (or has ended), checking
+// the page while each box is up. answer(title, text) names the button; by keyboard, the box is
+// answered with Return on its focused first button, Tab first for the second.
+async function settle(page, answer = () => 'OK', { keyboard = false } = {}) {
+  const seen = [];
+  for (let n = 0; n < 400; n++) {
+    await page.waitForFunction(() => worvaneGame.idle() ||
+      document.getElementById('message').open || !document.getElementById('ended').hidden,
+    { polling: 'raf', timeout: 30000 }).catch(async (e) => {
+      const why = await page.evaluate(() => JSON.stringify({ errors: window.worvaneStats.errors,
+        text: document.getElementById('message-text').textContent }));
+      throw new Error(e.message + ': ' + why);
+    });
+    const box = await page.evaluate(() => {
+      const d = document.getElementById('message');
+      if (!d.open) return null;
+      return { count: window.worvaneStats.boxes,
+        title: document.getElementById('message-title').textContent,
+        text: document.getElementById('message-text').textContent,
+        buttons: [...d.querySelectorAll('button')].map((b) => b.textContent),
+        focused: document.activeElement && document.activeElement.textContent };
+    });
+    if (box === null) return seen;
+    await checkPage(page);
+    seen.push({ title: box.title, text: box.text, buttons: box.buttons });
+    // "Escape" closes the box with the key instead of a button.
+    const choice = answer(box.title, box.text);
+    const index = box.buttons.indexOf(choice);
+    assert.ok(index >= 0 || choice === 'Escape', box.text + ': no button ' + choice);
+    if (choice === 'Escape') {
+      await page.keyboard.press('Escape');
+    } else if (keyboard) {
+      assert.equal(box.focused, box.buttons[0], 'the box has the focus');
+      for (let i = 0; i < index; i++) await page.keyboard.press('Tab');
+      await page.keyboard.press('Enter');
+    } else {
+      await page.click('#message-buttons button:nth-child(' + (index + 1) + ')');
+    }
+    // Closed, or the next box is up (which may say the same).
+    await page.waitForFunction((n) => !document.getElementById('message').open ||
+      window.worvaneStats.boxes !== n, {}, box.count);
+  }
+  assert.fail('the game never came back to the player');
+}
+
+async function clickOn(page, name, answer) {
+  await page.click('[data-name="' + name + '"]');
+  const seen = await settle(page, answer);
+  await checkPage(page);
+  return seen;
+}
+
+function key(word) {
+  return [...word].sort().join('');
+}
+
+// A word of the bundled list the yellow letters make, at most after one exchange with the swap
+// panel: { word, exchange: [yellow, lilac] or null }. None that the list of used words holds.
+function findWord(s) {
+  const used = new Set(control(s, 'List1').items.map((w) => w.trim()));
+  const byKey = new Map();
+  for (const w of words) if (!used.has(w) && !byKey.has(key(w))) byKey.set(key(w), w);
+  const yellow = row(s, 'Text1');
+  if (byKey.has(key(yellow.join('')))) return { word: byKey.get(key(yellow.join(''))), exchange: null };
+  if (!control(s, 'SwapLetters(1)').enabled || !control(s, 'Frame3').enabled) return null;
+  const lilac = row(s, 'SwapLetters');
+  for (let i = 0; i < 6; i++) {
+    for (let j = 0; j < 6; j++) {
+      const trial = yellow.slice();
+      trial[i] = lilac[j];
+      const w = byKey.get(key(trial.join('')));
+      if (w) return { word: w, exchange: [i + 1, j + 1] };
+    }
+  }
+  return null;
+}
+
+// Lays the yellow letters out as word: "Lay Out Word", then the lay-out boxes in its order.
+async function layOut(page, word, press) {
+  await press('Command9');
+  for (const letter of word) {
+    const s = await state(page);
+    const from = [1, 2, 3, 4, 5, 6].find((i) => control(s, 'Text2(' + i + ')').text === letter);
+    assert.ok(from, 'the lay-out row holds ' + letter);
+    await press('Text2(' + from + ')');
+  }
+  assert.equal(row(await state(page), 'Text1').join(''), word);
+}
+
+function score(s, name = 'YourScore') {
+  return Number(control(s, name).text);
+}
+
+const okOrYes = (title, text) => (/Play Again/.test(text) ? 'Yes' : 'OK');
+
+test('whole games with the mouse: every action shows the game\'s own state', async () => {
+  const session = await openPage(14, 30);
+  const { page } = session;
+  await checkPage(page);
+
+  await clickOn(page, 'Option1(6)');
+  assert.equal(control(await state(page), 'Option1(6)').checked, true);
+  await clickOn(page, 'Command1');
+  let s = await state(page);
+  assert.equal(control(s, 'Frame1').visible, false);
+  assert.equal(control(s, 'Frame4').visible, true);
+
+  // Two yellow boxes swap their letters.
+  const yellow = row(s, 'Text1');
+  await clickOn(page, 'Text1(1)');
+  assert.equal(control(await state(page), 'Text1(1)').selected, true, 'the letter is in the hand');
+  assert.equal(await page.$eval('[data-name="Text1(1)"]', (el) => el.getAttribute('aria-pressed')),
+    'true');
+  await clickOn(page, 'Text1(2)');
+  s = await state(page);
+  assert.deepEqual(row(s, 'Text1'), [yellow[1], yellow[0], ...yellow.slice(2)]);
+
+  // "<" and ">" rotate the row one way and back.
+  const swapped = row(s, 'Text1');
+  await clickOn(page, 'Command4');
+  const left = row(await state(page), 'Text1');
+  assert.deepEqual(left, [...swapped.slice(1), swapped[0]]);
+  await clickOn(page, 'Command5');
+  assert.deepEqual(row(await state(page), 'Text1'), swapped);
+
+  // "Rotate Swap Letters" moves the lilac letters along by one place.
+  const lilac = row(s, 'SwapLetters');
+  await clickOn(page, nameOfCaption(s, 'Rotate Swap Letters'));
+  const rotated = row(await state(page), 'SwapLetters');
+  assert.ok(JSON.stringify(rotated) === JSON.stringify([...lilac.slice(1), lilac[0]]) ||
+    JSON.stringify(rotated) === JSON.stringify([lilac[5], ...lilac.slice(0, 5)]), String(rotated));
+
+  await page.screenshot({ path: screenshot });
+
+  // A click while a handler waits in a message box waits in the queue, and runs once the handler
+  // has ended: here "Give In" asks, the lilac letters are rotated meanwhile, and No ends it.
+  const rotate = nameOfCaption(s, 'Rotate Swap Letters');
+  const waiting = row(await state(page), 'SwapLetters');
+  await page.click('[data-name="Command10"]');
+  await page.waitForFunction(() => document.getElementById('message').open);
+  await page.$eval('[data-name="' + rotate + '"]', (el) => el.dispatchEvent(
+    new MouseEvent('click', { bubbles: true })));
+  assert.deepEqual(row(await state(page), 'SwapLetters'), waiting, 'not run inside the handler');
+  const asked = await settle(page, () => 'No');
+  assert.deepEqual(asked.map((b) => b.title), ['Do I win?']);
+  await checkPage(page);
+  assert.notDeepEqual(row(await state(page), 'SwapLetters'), waiting, 'run after it');
+
+  // Buying a letter with too few points is refused.
+  const refused = await clickOn(page, 'Word1(2)');
+  assert.deepEqual(refused.map((b) => b.text), ["You can't buy letters"]);
+
+  // A wrong guess costs nothing.
+  s = await state(page);
+  for (const r of ['Text6', 'Text7', 'Text8']) {
+    for (let i = 1; i <= 6; i++) {
+      if (control(s, r + '(' + i + ')').text === '') await page.type('[data-name="' + r + '(' + i + ')"]', 'q');
+    }
+  }
+  await checkPage(page);
+  const wrong = await clickOn(page, 'Command7');
+  assert.deepEqual(wrong.map((b) => b.text), ['Sorry, but one or more of your words is wrong']);
+
+  // "Show Responses" clears and ticks again, as the game holds it.
+  await clickOn(page, 'Check1');
+  assert.equal(control(await state(page), 'Check1').checked, false);
+  await clickOn(page, 'Check1');
+  assert.equal(control(await state(page), 'Check1').checked, true);
+
+  // Pass: the computer takes its go and the go comes back.
+  await clickOn(page, 'Command13');
+  assert.equal(control(await state(page), 'Label5').visible, true);
+
+  // Giving in shows the words; the new game at the same level, with the clock held, draws the
+  // same three words again.
+  const gaveIn = await clickOn(page, 'Command10', (title, text) =>
+    /Resign|Play Again/.test(text) ? 'Yes' : 'OK');
+  const shown = gaveIn.find((b) => b.text.startsWith('The Words Were: '));
+  assert.ok(shown, JSON.stringify(gaveIn));
+  const secret = shown.text.slice('The Words Were: '.length).split(' : ');
+  assert.equal(secret.length, 3);
+  s = await state(page);
+  assert.equal(control(s, 'Option1(6)').checked, true);
+  for (let w = 0; w < 3; w++) {
+    assert.equal(control(s, 'Word' + (w + 1) + '(1)').text, secret[w][0]);
+    assert.equal(control(s, 'Word' + (w + 1) + '(4)').text, secret[w][3]);
+  }
+
+  // Words from the bundled list, laid out and submitted, until there are points to buy with.
+  const press = (name) => clickOn(page, name, okOrYes);
+  let submitted = 0;
+  for (let go = 0; go < 60 && score(await state(page)) < 100; go++) {
+    s = await state(page);
+    const found = findWord(s);
+    if (found === null) {
+      await press(go % 2 ? 'Command14' : 'Command13');
+      continue;
+    }
+    if (found.exchange) {
+      await press('Text1(' + found.exchange[0] + ')');
+      await press('SwapLetters(' + found.exchange[1] + ')');
+    }
+    await layOut(page, found.word, press);
+    const before = score(await state(page));
+    const said = await press('Command3');
+    s = await state(page);
+    assert.ok(said.some((b) => /Accepted/.test(b.text)), JSON.stringify(said));
+    assert.ok(control(s, 'List1').items.some((w) => w.trim() === found.word));
+    assert.ok(score(s) >= before + 50, score(s) + ' after ' + before);
+    submitted++;
+  }
+  assert.ok(submitted >= 2 && score(await state(page)) >= 100, 'two words submitted');
+
+  // The used words' list is read with the arrow keys, as the window's is.
+  await page.click('[data-name="List1"]');
+  await page.keyboard.press('End');
+  const items = control(await state(page), 'List1').items;
+  const current = await page.evaluate(() => {
+    const list = document.querySelector('[data-name="List1"]');
+    const row = document.getElementById(list.getAttribute('aria-activedescendant'));
+    return { focused: document.activeElement === list, text: row.textContent,
+      selected: row.getAttribute('aria-selected') };
+  });
+  assert.deepEqual(current, { focused: true, text: items[items.length - 1], selected: 'true' });
+  await checkPage(page);
+
+  // Buying a letter: it shows in its cell and in the guess row, for 100 points.
+  s = await state(page);
+  const points = score(s);
+  const hidden = [2, 3, 5, 6].find((i) => control(s, 'Word2(' + i + ')').text === '');
+  await press('Word2(' + hidden + ')');
+  s = await state(page);
+  assert.equal(control(s, 'Word2(' + hidden + ')').text, secret[1][hidden - 1]);
+  assert.equal(control(s, 'Text7(' + hidden + ')').text, secret[1][hidden - 1]);
+  assert.equal(score(s), points - 100);
+
+  // The right guess ends the game; No to "Play Again" ends it in the page, which starts anew.
+  for (let w = 0; w < 3; w++) {
+    for (let i = 1; i <= 6; i++) {
+      const box = '[data-name="Text' + (6 + w) + '(' + i + ')"]';
+      await page.click(box, { clickCount: 3 });
+      await page.keyboard.type(secret[w][i - 1]);
+    }
+  }
+  await checkPage(page);
+  const end = await clickOn(page, 'Command7', (title, text) => (/Play Again/.test(text) ? 'No' : 'OK'));
+  assert.equal(end[0].text, 'CORRECT!! Well Done');
+  assert.ok(/win|draw/.test(end[1].text), end[1].text);
+  assert.equal(end[2].title, 'New Game');
+  assert.equal(await page.evaluate(() => document.getElementById('ended').hidden), false);
+  await page.click('#again');
+  await page.waitForFunction(() => worvaneGame.idle() && document.getElementById('ended').hidden);
+  await checkPage(page);
+  assert.equal(control(await state(page), 'Frame1').visible, true);
+
+  // Each input named by its control ("click Command3").
+  const clicks = await page.evaluate(() => {
+    const names = worvaneGame.state().controls.map((c) => c.name);
+    return window.worvaneStats.clicks.filter((c) => !c.waited).map((c) => ({ ...c,
+      input: c.input.replace(/^(\w+) (\d+).*/, (all, verb, id) => verb + ' ' + names[id]) }));
+  });
+  const toDraw = clicks.map((c) => c.toDraw).sort((a, b) => a - b);
+  const late = clicks.filter((c) => !c.beforeNextFrame);
+  const slowest = clicks.reduce((a, b) => (b.toDraw > a.toDraw ? b : a));
+  console.log('# click to board redrawn: median ' + toDraw[toDraw.length >> 1].toFixed(1) +
+    ' ms, slowest ' + slowest.toDraw.toFixed(1) + ' ms (' + slowest.input + ') over ' +
+    clicks.length + ' clicks on a game waiting for one; ' + late.length + ' redrawn only after the next frame' +
+    late.map((c) => ' (' + c.input + ', ' + c.toDraw.toFixed(1) + ' ms)').join(''));
+  await assertNoErrors(session);
+  await page.close();
+});
+
+const focusedName = (page) => page.evaluate(() => document.activeElement.dataset.name ?? null);
+
+// Presses Tab until the named control has the focus, as a player watching the ring would.
+async function tabTo(page, name) {
+  for (let n = 0; n < 150; n++) {
+    if (await focusedName(page) === name) return;
+    await page.keyboard.press('Tab');
+  }
+  assert.fail('Tab never reaches ' + name);
+}
+
+// One round of Tab visits what the game's order names, as far as it can be pressed just now.
+function reachableNow(page) {
+  return page.evaluate(() => {
+    const s = worvaneGame.state();
+    const idle = new Map(s.controls.map((c) => [c.name, c.idle]));
+    return worvaneGame.tabOrder().filter((name) => {
+      const el = document.querySelector('[data-name="' + CSS.escape(name) + '"]');
+      return el.checkVisibility() && !el.matches(':disabled') && !idle.get(name);
+    });
+  });
+}
+
+async function checkTabRound(page) {
+  const expected = await reachableNow(page);
+  await tabTo(page, expected[0]);
+  const visited = [];
+  for (let n = 0; n <= expected.length; n++) {
+    const name = await focusedName(page);
+    if (name !== null) visited.push(name);
+    await page.keyboard.press('Tab');
+  }
+  // Beyond the board only the word-list button takes the focus; a round comes back to the first.
+  assert.deepEqual(visited.slice(0, expected.length), expected);
+}
+
+test('a whole game by keyboard alone', async () => {
+  const session = await openPage(9, 5);
+  const { page } = session;
+  const first = (await reachableNow(page))[0];
+  assert.equal(await focusedName(page), first, 'the first control Tab reaches has the focus');
+  await checkTabRound(page);
+
+  const press = async (name, keyName = 'Space', answer = okOrYes) => {
+    await tabTo(page, name);
+    await page.keyboard.press(keyName);
+    const seen = await settle(page, answer, { keyboard: true });
+    await checkPage(page);
+    return seen;
+  };
+
+  await press('Option1(5)');
+  assert.equal(control(await state(page), 'Option1(5)').checked, true);
+  await press('Command1', 'Enter');
+  let s = await state(page);
+  assert.equal(control(s, 'Frame4').visible, true);
+  await checkTabRound(page);
+
+  const yellow = row(s, 'Text1');
+  await press('Text1(1)');
+  await press('Text1(3)');
+  assert.deepEqual(row(await state(page), 'Text1'),
+    [yellow[2], yellow[1], yellow[0], ...yellow.slice(3)]);
+
+  // The row laid out backwards, each lay-out box pressed with Space.
+  const backwards = [...row(await state(page), 'Text1')].reverse().join('');
+  await layOut(page, backwards, (name) => press(name));
+  assert.equal(await focusedName(page) !== null, true, 'the focus stays on the board');
+
+  await tabTo(page, 'Text6(2)');
+  await page.keyboard.type('x');
+  await checkPage(page);
+  assert.equal(control(await state(page), 'Text6(2)').text, 'x');
+
+  await press('Command13', 'Enter');
+  assert.equal(control(await state(page), 'Label5').visible, true);
+
+  // Escape says No to a question: the game goes on as it was.
+  const kept = await state(page);
+  const escaped = await press('Command10', 'Enter', () => 'Escape');
+  assert.deepEqual(escaped.map((b) => b.title), ['Do I win?']);
+  assert.deepEqual(row(await state(page), 'Text1'), row(kept, 'Text1'));
+  assert.equal(control(await state(page), 'Frame2').visible, true);
+
+  // Giving in, answered by keyboard: Yes, OK, then No to "Play Again?", which ends the game.
+  const seen = await press('Command10', 'Enter', (title, text) =>
+    /Resign/.test(text) ? 'Yes' : /Play Again/.test(text) ? 'No' : 'OK');
+  assert.ok(seen.some((b) => b.text.startsWith('The Words Were: ')));
+  assert.equal(await page.evaluate(() => document.getElementById('ended').hidden), false);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'again');
+  assert.equal(await page.evaluate(() => document.getElementById('window').inert), true,
+    'the ended board takes no input');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => worvaneGame.idle() && document.getElementById('ended').hidden);
+  await checkPage(page);
+  assert.equal(await focusedName(page), first);
+  await assertNoErrors(session);
+  await page.close();
+});
+
+// Shown, not asserted: a wall-clock figure depends on the machine and what else runs on it.
+test('first frame of the level choice after navigation from 127.0.0.1', async () => {
+  const session = await openPage(12, 0);
+  const { page } = session;
+  const times = [await page.evaluate(() => window.worvaneStats.firstFrame)];
+  for (let n = 0; n < 6; n++) {
+    await page.reload();
+    await page.waitForFunction(() => window.worvaneStats.firstFrame !== null && worvaneGame.idle());
+    times.push(await page.evaluate(() => window.worvaneStats.firstFrame));
+  }
+  await checkPage(page);
+  const warm = times.slice(1).sort((a, b) => a - b);
+  console.log('# first frame of the level choice: ' + times[0].toFixed(1) +
+    ' ms after the first navigation; reloaded: median ' + warm[warm.length >> 1].toFixed(1) +
+    ' ms, ' + warm[0].toFixed(1) + ' to ' + warm[warm.length - 1].toFixed(1) + ' ms');
+  await assertNoErrors(session);
+  await page.close();
+});
+
+test('the board keeps its proportions and fills the browser window', async () => {
+  const session = await openPage(8, 20);
+  const { page } = session;
+  for (const [width, height] of [[480, 800], [1600, 700], [900, 700]]) {
+    await page.setViewport({ width, height });
+    await page.waitForFunction((w) => document.documentElement.clientWidth === w, {}, width);
+    await new Promise((settled) => setTimeout(settled, 100));
+    const fit = await page.evaluate(() => {
+      const s = worvaneGame.state();
+      const board = document.getElementById('window').getBoundingClientRect();
+      const stage = document.getElementById('stage').getBoundingClientRect();
+      return { ratio: board.width / board.height, wanted: s.width / s.height,
+        inside: board.left >= stage.left - 0.5 && board.right <= stage.right + 0.5 &&
+          board.top >= stage.top - 0.5 && board.bottom <= stage.bottom + 0.5,
+        fills: Math.max(board.width / stage.width, board.height / stage.height) };
+    });
+    assert.ok(Math.abs(fit.ratio - fit.wanted) < 0.01, JSON.stringify(fit));
+    assert.ok(fit.inside, JSON.stringify(fit));
+    assert.ok(fit.fills > 0.99, JSON.stringify(fit));
+  }
+  await checkPage(page);
+  await assertNoErrors(session);
+  await page.close();
+});
+
+test('a word list of the player\'s own, chosen from their disk, is the one the game reads', async () => {
+  const session = await openPage(16, 45);
+  const { page } = session;
+  // Windows-1252, as a list saved on Windows often is: "façade" with ç as one byte.
+  const file = join(scratch, 'my-words.txt');
+  writeFileSync(file, Buffer.from('planet\r\ngarden\r\nfa\xe7ade\r\n', 'latin1'));
+  const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#choose-list')]);
+  await chooser.accept([file]);
+  await page.waitForFunction(() => /my-words/.test(document.getElementById('list-name').textContent));
+
+  await clickOn(page, 'Option1(2)');
+  await clickOn(page, 'Command1', okOrYes);
+  const s = await state(page);
+  const dealt = [...row(s, 'Text1'), ...row(s, 'MyLetters'), ...row(s, 'SwapLetters')];
+  assert.equal(key(dealt.join('')), key('planetgardenfaçade'));
+  const gaveIn = await clickOn(page, 'Command10', (title, text) =>
+    /Resign|Play Again/.test(text) ? (/Resign/.test(text) ? 'Yes' : 'No') : 'OK');
+  const shown = gaveIn.find((b) => b.text.startsWith('The Words Were: '));
+  assert.deepEqual(shown.text.slice('The Words Were: '.length).split(' : ').sort(),
+    ['façade', 'garden', 'planet']);
+  await assertNoErrors(session);
+  await page.close();
+});
+
+// Random play through the page: clicks on whatever can be clicked, some of them while a handler
+// waits, typing into the guess rows, every message box answered at random. The page must show
+// the game's state after each step and never fail.
+test('random play through the page', async () => {
+  const session = await openPage(21, 10);
+  const { page } = session;
+  let seed = 20261218;
+  const random = () => ((seed = (seed * 1103515245 + 12345) % 2147483648) / 2147483648);
+  const answer = (title, text) => (random() < 0.5 ? 'Yes' : 'No');
+  const pick = (list) => list[Math.floor(random() * list.length)];
+  let games = 0;
+  for (let step = 0; step < 300; step++) {
+    if (!(await page.evaluate(() => document.getElementById('ended').hidden))) {
+      games++;
+      await page.click('#again');
+      await page.waitForFunction(() => worvaneGame.idle() && document.getElementById('ended').hidden);
+      continue;
+    }
+    const names = await page.evaluate(() => [...document.querySelectorAll('#client .control')]
+      .filter((el) => el.checkVisibility() && !el.matches(':disabled') &&
+        (el.tagName === 'BUTTON' || el.tagName === 'INPUT'))
+      .map((el) => el.dataset.name));
+    // "Give In" more often than its share, so games end and start again in the page.
+    const name = names.includes('Command10') && random() < 0.05 ? 'Command10' : pick(names);
+    if (/^Text[678]\(/.test(name) && random() < 0.7) {
+      await page.click('[data-name="' + name + '"]', { clickCount: 3 });
+      await page.keyboard.type(pick(['a', 'e', 's', 'x', '']));
+    } else {
+      // Now and then two clicks at once, so the second waits for the first's handler.
+      await page.$$eval([name, pick(names)].slice(0, random() < 0.2 ? 2 : 1)
+        .map((n) => '[data-name="' + n + '"]').join(','), (els) => els.forEach((el) => el.click()));
+    }
+    const seen = await settle(page, (title, text) => {
+      const buttons = /Play Again|Resign/.test(text) ? answer() : 'OK';
+      return buttons;
+    });
+    if (!(await page.evaluate(() => document.getElementById('ended').hidden))) continue;
+    await checkPage(page);
+    if (seen.length > 40) assert.fail('a click brought ' + seen.length + ' message boxes');
+  }
+  console.log('# random play: 300 steps, ' + games + ' games ended in the page');
+  await assertNoErrors(session);
+  await page.close();
+});
