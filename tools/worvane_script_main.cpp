@@ -40,8 +40,11 @@ std::filesystem::path ExecutableFolder(const char* argv0) {
 
 int main(int argc, char** argv) {
 #ifdef _WIN32
-    // Transcripts end their lines with a bare line feed on every platform.
+    // Transcripts and script errors end their lines with a bare line feed on every platform,
+    // and a script is read as it is, its carriage returns included.
+    _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
 #endif
     worvane::script::Options options;
     bool lexiconGiven = false;

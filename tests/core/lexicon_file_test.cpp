@@ -13,6 +13,7 @@
 
 #include "case_names.h"
 #include "game_view.h"
+#include "held_file.h"
 #include "settled_file.h"
 #include "word_list_folder.h"
 #include "wordlist/fixed_path.h"
@@ -451,6 +452,23 @@ TEST(ReadLexicon, AFileWithoutReadPermissionCannotBeRead) {
         EXPECT_EQ(error.reason(), std::generic_category().message(EACCES));
     }
     std::filesystem::permissions(folder.LexiconPath(), std::filesystem::perms::owner_all);
+}
+#endif
+
+#ifdef _WIN32
+// Where permissions are seldom what stops a read: another program holds the file open and shares
+// it with no one.
+TEST(ReadLexicon, AFileHeldOpenWithoutSharingCannotBeRead) {
+    WordListFolder folder;
+    folder.Write({"cobalt"});
+    const test::HeldFile held(folder.LexiconPath());
+    try {
+        Read(folder.LexiconPath());
+        ADD_FAILURE() << "read a file another program holds";
+    } catch (const LexiconError& error) {
+        EXPECT_EQ(error.cause(), LexiconError::Cause::Unreadable);
+        EXPECT_EQ(error.reason(), std::generic_category().message(EACCES));
+    }
 }
 #endif
 

@@ -11,6 +11,7 @@
 #include "case_names.h"
 #include "fake_platform.h"
 #include "game_view.h"
+#include "held_file.h"
 #include "settled_file.h"
 #include "state/worvane.h"
 #include "word_list_folder.h"
@@ -131,6 +132,18 @@ TEST_F(OddWordList, AFileWithoutReadPermissionIsToldAsSuch) {
 }
 #endif
 
+#ifdef _WIN32
+// Another program holds the file and shares it with no one.
+TEST_F(OddWordList, AFileHeldOpenWithoutSharingIsToldAsSuch) {
+    folder.Write({"cobalt", "frisky", "mellow"});
+    const test::HeldFile held(folder.LexiconPath());
+    EXPECT_THROW(Start(3), ProgramEnded);
+    ExpectEndedWith("The file " + PathU8(folder.LexiconPath()) +
+                    " cannot be read: " + std::generic_category().message(EACCES) + ".");
+    EXPECT_EQ(fake.numbersDrawn, 0u);
+}
+#endif
+
 // An allocation that fails anywhere in a handler ends in a message, not in the toolkit.
 TEST_F(OddWordList, RunningOutOfMemoryInTheSetUpIsToldAndTheProgramEnds) {
     folder.Write({"cobalt", "frisky", "mellow"});
@@ -187,6 +200,22 @@ TEST_F(SubmitAgainst, AListThatCannotBeReadKeepsTheGoAndSaysWhy) {
     EXPECT_EQ(fake.messages.size(), 1u);
     EXPECT_TRUE(game->Label5.visible);
     EXPECT_EQ(fake.numbersDrawn, 0u) << "the computer did not play";
+}
+#endif
+
+#ifdef _WIN32
+// Held by another program, the list cannot be read; once it is let go, the next click reads it.
+TEST_F(SubmitAgainst, AListHeldOpenWithoutSharingKeepsTheGoAndSaysWhy) {
+    {
+        const test::HeldFile held(folder.LexiconPath());
+        EXPECT_EQ(Submit("lowest"),
+                  "The file " + PathU8(folder.LexiconPath()) +
+                      " cannot be read: " + std::generic_category().message(EACCES) + ".");
+        EXPECT_EQ(fake.messages.size(), 1u);
+        EXPECT_TRUE(game->Label5.visible);
+        EXPECT_EQ(fake.numbersDrawn, 0u) << "the computer did not play";
+    }
+    EXPECT_EQ(Submit("lowest"), "Word Accepted");
 }
 #endif
 

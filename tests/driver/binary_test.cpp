@@ -4,58 +4,26 @@
 // input, standard output, standard error and exit status.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
+#include <vector>
 
-#include "scratch_folder.h"
+#include "program_run.h"
 
-#ifndef _WIN32
-#include <sys/wait.h>
+#ifdef _WIN32
+#include <windows.h>
 #endif
 
 namespace {
 
-namespace fs = std::filesystem;
+using worvane::test::ProgramRun;
 
-struct ProgramRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Runs the program from the scenarios folder (the tests' working directory); its input and
-// output pass through files in a fresh folder that goes away afterwards.
-ProgramRun RunProgram(const std::string& arguments, const std::string& input) {
-    const worvane::test::ScratchFolder folder;
-    const fs::path in = folder.Path() / "in.script";
-    const fs::path out = folder.Path() / "out.txt";
-    const fs::path err = folder.Path() / "err.txt";
-    std::ofstream(in, std::ios::binary) << input;
-    const std::string command = "\"" + std::string(WORVANE_SCRIPT_EXE) + "\" " + arguments +
-                                " < \"" + in.string() + "\" > \"" + out.string() + "\" 2> \"" +
-                                err.string() + "\"";
-    ProgramRun run;
-    const int raw = std::system(command.c_str());
-#ifdef _WIN32
-    run.status = raw;
-#else
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-#endif
-    run.out = ReadFile(out);
-    run.err = ReadFile(err);
-    return run;
+// Runs the program from the scenarios folder, the tests' working directory.
+ProgramRun RunProgram(const std::vector<std::string>& arguments, const std::string& input) {
+    return worvane::test::RunProgram(WORVANE_SCRIPT_EXE, arguments, input);
 }
 
 TEST(Program, PlaysTheReadmeExampleWithAGivenWordList) {
-    const ProgramRun run = RunProgram("--lexicon words/three.txt",
+    const ProgramRun run = RunProgram({"--lexicon", "words/three.txt"},
                                       "click Option1 2\n"
                                       "rnd 0 0.4 0.7\n"
                                       "rnd 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n"
@@ -74,19 +42,21 @@ TEST(Program, PlaysTheReadmeExampleWithAGivenWordList) {
     EXPECT_EQ(run.err, "");
 }
 
+// Beside the program's folder, or on Windows at C:\Lexicon.txt, where scripts/test-windows puts
+// the bundled list in its wine prefix.
 TEST(Program, FindsTheBundledWordListWithoutLexicon) {
-    const ProgramRun run = RunProgram("", "click Option1 1\nclick Command1\nshow Frame2\n");
+    const ProgramRun run = RunProgram({}, "click Option1 1\nclick Command1\nshow Frame2\n");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out,
               "Frame2 text=\"The Words (Buy Letters)\" enabled=1 visible=1 left=3960 top=1920 "
               "width=3615 height=4935\n")
-        << "the set-up must have read the list beside the program";
+        << "the set-up must have read the game's own list";
     EXPECT_EQ(run.err, "");
 }
 
 TEST(Program, EndsWithZeroWhenTheGameEndsTheProgram) {
-    const ProgramRun run =
-        RunProgram("--lexicon words/missing.txt", "click Option1 1\nclick Command1\nvar Level\n");
+    const ProgramRun run = RunProgram({"--lexicon", "words/missing.txt"},
+                                      "click Option1 1\nclick Command1\nvar Level\n");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out,
               "msgbox title=\"Worvane\" text=\"The file missing.txt must be in the words/ "
@@ -94,18 +64,73 @@ TEST(Program, EndsWithZeroWhenTheGameEndsTheProgram) {
 }
 
 TEST(Program, ExitsWithTwoOnAScriptError) {
-    const ProgramRun run = RunProgram("--lexicon words/six.txt", "var Level\nfrob\nvar Level\n");
+    const ProgramRun run =
+        RunProgram({"--lexicon", "words/six.txt"}, "var Level\nfrob\nvar Level\n");
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "Level = 0\n");
     EXPECT_EQ(run.err, "error: line 2: unknown command \"frob\"\n");
 }
 
 TEST(Program, RejectsABadCommandLine) {
-    for (const char* arguments : {"--lexicon", "--frob", "--lexicon a --lexicon b"}) {
+    const std::vector<std::vector<std::string>> lines = {
+        {"--lexicon"}, {"--frob"}, {"--lexicon", "a", "--lexicon", "b"}};
+    for (const auto& arguments : lines) {
         const ProgramRun run = RunProgram(arguments, "");
-        EXPECT_EQ(run.status, 2) << arguments;
-        EXPECT_EQ(run.out, "") << arguments;
-        EXPECT_EQ(run.err.rfind("error: usage: worvane-script", 0), 0u) << arguments;
+        EXPECT_EQ(run.status, 2) << arguments.size() << " arguments";
+        EXPECT_EQ(run.out, "") << arguments.size() << " arguments";
+        EXPECT_EQ(run.err.rfind("error: usage: worvane-script", 0), 0u) << arguments.size();
+    }
+}
+
+// A word list's path reaches the program exactly as given, whatever a shell would make of it;
+// the missing list's message names its folder. The folders' names are ones that both systems
+// allow; quotes and backslashes, which Windows does not allow in a name, are left to the
+// command-line test below.
+TEST(Program, TakesAPathWithShellCharactersAsItIs) {
+    for (const std::string folder :
+         {"words/two  words", "words/a & b; c (d) ^e !f", "words/%OS% $HOME `id` ~ 'q' #"}) {
+        const ProgramRun run =
+            RunProgram({"--lexicon", folder + "/missing.txt"}, "click Option1 1\nclick Command1\n");
+        EXPECT_EQ(run.status, 0) << folder;
+        EXPECT_EQ(run.out, "msgbox title=\"Worvane\" text=\"The file missing.txt must be in the " +
+                               folder + "/ Directory (Folder)\" buttons=OK\nended\n")
+            << folder;
+        EXPECT_EQ(run.err, "") << folder;
+    }
+}
+
+struct CommandLineCase {
+    std::vector<std::string> arguments;
+    std::string line;
+};
+
+// Quotes only where a blank, a quote or nothing at all needs them, and backslashes doubled only
+// before a quote.
+TEST(WindowsCommandLine, QuotesWhatTheRunTimeWouldSplitOtherwise) {
+    const std::vector<CommandLineCase> cases = {
+        {{"prog", "plain", "a\\b\\"}, "prog plain a\\b\\"},
+        {{"prog", "", "two words", "tab\there"}, "prog \"\" \"two words\" \"tab\there\""},
+        {{"prog", "say \"hi\""}, "prog \"say \\\"hi\\\"\""},
+        {{"prog", "a\\\"b"}, "prog \"a\\\\\\\"b\""},
+        {{"prog", "ends in \\"}, "prog \"ends in \\\\\""},
+        {{"prog", "%OS% & | < >"}, "prog \"%OS% & | < >\""},
+    };
+    for (const CommandLineCase& c : cases) {
+        EXPECT_EQ(worvane::test::WindowsCommandLine(c.arguments), c.line) << c.line;
+#ifdef _WIN32
+        // The system's own splitting gives the arguments back.
+        const std::wstring wide(c.line.begin(), c.line.end());
+        int count = 0;
+        LPWSTR* split = CommandLineToArgvW(wide.c_str(), &count);
+        ASSERT_NE(split, nullptr);
+        std::vector<std::string> back;
+        for (int i = 0; i < count; ++i) {
+            const std::wstring argument(split[i]);
+            back.emplace_back(argument.begin(), argument.end());
+        }
+        LocalFree(split);
+        EXPECT_EQ(back, c.arguments) << c.line;
+#endif
     }
 }
 

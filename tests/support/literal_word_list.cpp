@@ -3,9 +3,8 @@
 // literal_word_list.cpp: the literal entry rule, look-up and set-up.
 #include "literal_word_list.h"
 
-#include <iconv.h>
-
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -27,18 +26,23 @@ bool IsBlankByte(char c) {
     return c == ' ' || c == '\t' || c == '\v' || c == '\f';
 }
 
+// Windows-1252 as the code page defines it: bytes below 0x80 and from 0xA0 on are the letters
+// of the same number, and 0x80 to 0x9F are these, the five bytes it leaves unassigned standing
+// for the control characters of their number. The tests decode with this table of their own, not
+// with the game's.
+constexpr std::array<char32_t, 32> kWindows1252From80 = {
+    U'\u20AC', U'\u0081', U'\u201A', U'\u0192', U'\u201E', U'\u2026', U'\u2020', U'\u2021',
+    U'\u02C6', U'\u2030', U'\u0160', U'\u2039', U'\u0152', U'\u008D', U'\u017D', U'\u008F',
+    U'\u0090', U'\u2018', U'\u2019', U'\u201C', U'\u201D', U'\u2022', U'\u2013', U'\u2014',
+    U'\u02DC', U'\u2122', U'\u0161', U'\u203A', U'\u0153', U'\u009D', U'\u017E', U'\u0178'};
+
 Text FromWindows1252(const std::string& bytes) {
-    iconv_t cd = iconv_open("UTF-8", "WINDOWS-1252");
-    std::string in = bytes;
-    std::string out(bytes.size() * 4 + 4, '\0');
-    char* inp = in.data();
-    char* outp = out.data();
-    std::size_t inLeft = in.size();
-    std::size_t outLeft = out.size();
-    iconv(cd, &inp, &inLeft, &outp, &outLeft);
-    iconv_close(cd);
-    out.resize(out.size() - outLeft);
-    return FromUtf8(out);
+    Text text;
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        text.push_back(byte >= 0x80 && byte < 0xA0 ? kWindows1252From80[byte - 0x80u] : byte);
+    }
+    return text;
 }
 
 }  // namespace
