@@ -83,8 +83,10 @@ class UsedWords {
     // the first difference is the quickest. (== on char32_t text orders the two texts in full.)
     template <typename Firsts>
     static auto Find(Firsts& firsts, const Text& word) {
-        return std::ranges::find_if(firsts, [&word](const First& f) {
-            return std::ranges::equal(f.word, word, std::equal_to<>());
+        // Iterator forms: the browser build's library has no std::ranges algorithms.
+        return std::find_if(firsts.begin(), firsts.end(), [&word](const First& f) {
+            return std::equal(f.word.begin(), f.word.end(), word.begin(), word.end(),
+                              std::equal_to<>());
         });
     }
 
