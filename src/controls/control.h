@@ -98,6 +98,11 @@ class ControlArray {
     int First() const { return first_; }
     int Last() const { return first_ + static_cast<int>(members_.size()) - 1; }
     bool Has(int index) const { return index >= First() && index <= Last(); }
+    // Whether control is one of this array's members.
+    bool Holds(const Control& control) const {
+        return Has(control.index) &&
+               members_[static_cast<std::size_t>(control.index - first_)] == &control;
+    }
 
     // Throws std::out_of_range for an index outside the array, a programming error.
     Control& operator()(int index) const;

@@ -35,8 +35,8 @@ SpokenRole RoleOf(const Control& control) {
     return SpokenRole::Decoration;
 }
 
-bool IsSecretCell(const Control& control) {
-    return control.name == "Word1" || control.name == "Word2" || control.name == "Word3";
+bool IsSecretCell(const Worvane& game, const Control& control) {
+    return game.Word1.Holds(control) || game.Word2.Holds(control) || game.Word3.Holds(control);
 }
 
 }  // namespace
@@ -55,16 +55,16 @@ SpokenControl Speak(const Worvane& game, const Control& control) {
 
     // A pressable letter box: the letter goes into its name.
     const bool held =
-        control.name == "Text1" && game.HoldingLetter == kTrue && game.HeldIndex == control.index;
+        game.Text1.Holds(control) && game.HoldingLetter == kTrue && game.HeldIndex == control.index;
     Text shown = held ? game.HeldLetter : control.text;
     if (shown.empty())
-        shown = IsSecretCell(control) ? U"hidden" : U"empty";
+        shown = IsSecretCell(game, control) ? U"hidden" : U"empty";
     spoken.name += U": " + shown;
     if (held) {
         spoken.name += U", held";
         spoken.selected = true;
         spoken.description = U"In your hand: press a yellow box or a lilac box to put it there";
-    } else if (IsSecretCell(control) && control.text.empty()) {
+    } else if (IsSecretCell(game, control) && control.text.empty()) {
         spoken.description =
             U"Hidden letter: press to buy it for " + Decimal(kLetterPrice) + U" points";
     }
