@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Worvane developers
 // used_words.h: the record of the computer's played words, which knows where each word first
-// stands.
+// stands in it and in the list the computer searches.
 #pragma once
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <limits>
 #include <span>
 #include <unordered_map>
 #include <utility>
@@ -18,20 +19,24 @@
 
 namespace worvane {
 
-// Reads like an array of N texts, all empty at first, and is written only through Set, which
-// keeps the first entry of every word up to date, filed by the word's anagram key: whether a word
-// stands among the first entries is then one look-up and a glance along its few anagrams, and a
-// search of one rack's anagrams needs the look-up only once.
+// Reads like an array of N texts, all empty at first, and is written only through Set. Every
+// word of the record, and of the list that List files, is kept by its anagram key with where it
+// first stands in each: whether a word stands among the first entries is one look-up and a glance
+// along its few anagrams, and so is the computer's search of a rack, which then compares no text.
 template <std::size_t N>
 class UsedWords {
   public:
-    // A word of the record and its first entry.
-    struct First {
+    // Where a word stands nowhere, past every entry and every place in the list.
+    static constexpr long long kNowhere = std::numeric_limits<long long>::max();
+
+    // A word of the record or of the list, with its first entry and its first place in the list.
+    struct Anagram {
         Text word;
-        std::size_t at = 0;
+        long long entry = kNowhere;
+        long long listed = kNowhere;
     };
 
-    UsedWords() { firsts_[Text()].push_back({Text(), 0}); }
+    UsedWords() { File(Text()).entry = 0; }
 
     const Text& operator[](std::size_t i) const { return words_[i]; }
     const Text* begin() const { return words_.data(); }
@@ -43,56 +48,74 @@ class UsedWords {
         const Text old = std::exchange(words_[i], word);
         if (old == word)
             return;
+        const auto at = static_cast<long long>(i);
         // The old word's first entry moves on to its next copy, if it has one.
-        std::vector<First>& olds = firsts_.find(AnagramKey(old))->second;
-        if (const auto it = Find(olds, old); it->at == i) {
+        if (Anagram& gone = File(old); gone.entry == at) {
             std::size_t next = i + 1;
             while (next < N && words_[next] != old) ++next;
-            if (next < N)
-                it->at = next;
-            else
-                olds.erase(it);
+            gone.entry = next < N ? static_cast<long long>(next) : kNowhere;
         }
-        std::vector<First>& news = firsts_[AnagramKey(word)];
-        if (const auto it = Find(news, word); it == news.end())
-            news.push_back({word, i});
-        else if (i < it->at)
-            it->at = i;
+        Anagram& added = File(word);
+        added.entry = std::min(added.entry, at);
     }
 
-    // The words of the record whose anagram key is key, each with its first entry.
-    std::span<const First> WithKey(const Text& key) const {
-        const auto it = firsts_.find(key);
-        if (it == firsts_.end())
-            return {};
-        return it->second;
+    // Files the words of the list the computer searches, in place of the last list's.
+    void List(std::span<const Text> words) {
+        for (auto& [key, anagrams] : anagrams_) {
+            std::erase_if(anagrams, [](const Anagram& a) { return a.entry == kNowhere; });
+            for (Anagram& a : anagrams) a.listed = kNowhere;
+        }
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            Anagram& a = File(words[i]);
+            a.listed = std::min(a.listed, static_cast<long long>(i));
+        }
     }
 
-    // Whether word stands in one of the entries 0 to last. The first form is given the words of
-    // the record with word's anagram key.
-    static bool Within(std::span<const First> anagrams, const Text& word, long long last) {
-        const auto it = Find(anagrams, word);
-        return it != anagrams.end() && static_cast<long long>(it->at) <= last;
-    }
+    // Whether word stands in one of the entries 0 to last.
     bool Within(const Text& word, long long last) const {
-        return Within(WithKey(AnagramKey(word)), word, last);
+        const auto it = anagrams_.find(AnagramKey(word));
+        if (it == anagrams_.end())
+            return false;
+        const auto a = Find(it->second, word);
+        return a != it->second.end() && a->entry <= last;
+    }
+
+    // Of the listed words whose anagram key is key, the first in the list before place end that
+    // stands in none of the entries 0 to last; none if every one does.
+    const Anagram* FirstUnplayed(const Text& key, long long end, long long last) const {
+        const auto it = anagrams_.find(key);
+        if (it == anagrams_.end())
+            return nullptr;
+        const Anagram* first = nullptr;
+        for (const Anagram& a : it->second) {
+            if (a.listed < end && a.entry > last && (first == nullptr || a.listed < first->listed))
+                first = &a;
+        }
+        return first;
     }
 
   private:
     // Anagrams mostly differ in their first letter: a comparison letter by letter that stops at
     // the first difference is the quickest. (== on char32_t text orders the two texts in full.)
-    template <typename Firsts>
-    static auto Find(Firsts& firsts, const Text& word) {
+    template <typename Anagrams>
+    static auto Find(Anagrams& anagrams, const Text& word) {
         // Iterator forms: the browser build's library has no std::ranges algorithms.
-        return std::find_if(firsts.begin(), firsts.end(), [&word](const First& f) {
-            return std::equal(f.word.begin(), f.word.end(), word.begin(), word.end(),
+        return std::find_if(anagrams.begin(), anagrams.end(), [&word](const Anagram& a) {
+            return std::equal(a.word.begin(), a.word.end(), word.begin(), word.end(),
                               std::equal_to<>());
         });
     }
 
+    // The word's anagram, added where it stands nowhere yet.
+    Anagram& File(const Text& word) {
+        std::vector<Anagram>& anagrams = anagrams_[AnagramKey(word)];
+        const auto it = Find(anagrams, word);
+        return it != anagrams.end() ? *it : anagrams.emplace_back(Anagram{word});
+    }
+
     std::array<Text, N> words_{};
-    // Every word in the record at its first entry, by anagram key.
-    std::unordered_map<Text, std::vector<First>> firsts_;
+    // Every word of the record and of the list, by anagram key.
+    std::unordered_map<Text, std::vector<Anagram>> anagrams_;
 };
 
 }  // namespace worvane

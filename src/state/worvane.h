@@ -12,10 +12,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "base/text.h"
 #include "port/platform.h"
-#include "state/anagram_index.h"
 #include "state/board_table.h"
 #include "state/used_words.h"
 #include "state/word_keys.h"
@@ -164,7 +164,8 @@ class Worvane {
     // Indexes the first CandidateCount candidates by anagram key for the computer's searches;
     // the set-up does it once the list is filled. The searches read the index alone, which keeps
     // its own copy of the words, so a write to Candidates after it changes no search until the
-    // next index.
+    // next index. UsedWords files the words, so that a search finds a rack's anagrams and whether
+    // they were played in one look-up.
     void IndexCandidates();
 
     // Letters (letters/): dealing, rearranging, laying out, the swap panel.
@@ -260,7 +261,8 @@ class Worvane {
     // its candidate passes, and "Submit Word" looks a word up in it as it is on disk.
     LexiconFile& Lexicon();
     std::shared_ptr<LexiconFile> lexicon_;
-    AnagramIndex candidateIndex_;
+    // The candidates as they were last indexed, which the searches read.
+    std::vector<Text> indexedCandidates_;
     // Set while LetEventsRunMidChange lets events run.
     bool boardHalfChanged_ = false;
 };

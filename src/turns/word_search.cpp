@@ -42,32 +42,23 @@ bool Worvane::PlayAnagramOfRack() {
     for (int i = 1; i <= kRackSize; ++i) LetterKey += MyLetters(i).text;
     SortLetters();
 
-    const int n = SearchRange();
-    const AnagramIndex& candidates = candidateIndex_;
-    const auto played = UsedWords.WithKey(LetterKey);
-    for (const int p : candidates.FirstPositions(LetterKey)) {
-        if (p >= n)
-            break;
-        const Text& w = candidates.Word(static_cast<std::size_t>(p));
-        if (!UsedWords.Within(played, w, UsedWordCount)) {
-            WordToCheck = w;
-            WordIsUsed = kFalse;
-            PlayComputerWord();
-            return true;
-        }
-    }
-    return false;
+    const auto* found = UsedWords.FirstUnplayed(LetterKey, SearchRange(), UsedWordCount);
+    if (found == nullptr)
+        return false;
+    WordToCheck = found->word;
+    WordIsUsed = kFalse;
+    PlayComputerWord();
+    return true;
 }
 
 // The scratch values end as a search through the whole range leaves them: holding the last
 // candidate searched.
 void Worvane::EndFailedSearch() {
     const int n = SearchRange();
-    const AnagramIndex& candidates = candidateIndex_;
-    if (n > 0 && static_cast<std::size_t>(n) <= candidates.size()) {
-        const auto last = static_cast<std::size_t>(n - 1);
-        LetterKey = candidates.KeyAt(last);
-        WordToCheck = candidates.Word(last);
+    if (n > 0 && static_cast<std::size_t>(n) <= indexedCandidates_.size()) {
+        WordToCheck = indexedCandidates_[static_cast<std::size_t>(n - 1)];
+        LetterKey = WordToCheck;
+        SortLetters();
         CheckWordUsed();
     }
     ComputerFoundWord = kFalse;

@@ -169,7 +169,8 @@ void Worvane::FillCandidateList() {
 // The keys are worked out once per game, so the computer's turns only look them up.
 void Worvane::IndexCandidates() {
     const auto count = static_cast<std::size_t>(std::clamp<int>(CandidateCount, 0, kMaxCandidates));
-    candidateIndex_ = AnagramIndex(std::span(Candidates).first(count));
+    indexedCandidates_.assign(Candidates.begin(), Candidates.begin() + count);
+    UsedWords.List(indexedCandidates_);
 }
 
 }  // namespace worvane
