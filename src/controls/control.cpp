@@ -14,10 +14,8 @@ std::string Control::DisplayName() const {
 ControlArray::ControlArray(int first, std::vector<Control*> members)
     : first_(first), members_(std::move(members)) {}
 
-Control& ControlArray::operator()(int index) const {
-    if (!Has(index))
-        throw std::out_of_range("control array index " + std::to_string(index));
-    return *members_[static_cast<std::size_t>(index - first_)];
+void ControlArray::ThrowOutOfRange(int index) {
+    throw std::out_of_range("control array index " + std::to_string(index));
 }
 
 }  // namespace worvane

@@ -105,9 +105,14 @@ class ControlArray {
     }
 
     // Throws std::out_of_range for an index outside the array, a programming error.
-    Control& operator()(int index) const;
+    Control& operator()(int index) const {
+        if (!Has(index))
+            ThrowOutOfRange(index);
+        return *members_[static_cast<std::size_t>(index - first_)];
+    }
 
   private:
+    [[noreturn]] static void ThrowOutOfRange(int index);
     int first_ = 0;
     std::vector<Control*> members_;
 };
