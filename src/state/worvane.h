@@ -248,8 +248,11 @@ class Worvane {
     int SearchRange() const;
     // The search of FindComputerWord in two steps: playing the rack's first unplayed anagram
     // (true when there is one), and the scratch values a search that finds none leaves. A turn
-    // of trial searches that finds none needs the second step only once, after the last.
-    bool PlayAnagramOfRack();
+    // of trial searches that finds none needs the second step only once, after the last. A trial
+    // exchange of my letter mine (none when 0) for the swap panel's letter swap is searched as
+    // if it were made, and made only when there is a word to play: a trial that finds none
+    // leaves the boxes as they were.
+    bool PlayAnagramOfRack(int mine = 0, int swap = 0);
     void EndFailedSearch();
     void PlayComputerWord();
     void BuyLetter(std::size_t word, int Index);

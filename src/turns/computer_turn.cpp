@@ -3,7 +3,6 @@
 // computer_turn.cpp: the computer's go: 36 trial exchanges with the swap panel, then a word, a
 // random exchange, or now and then a jumble.
 #include <cmath>
-#include <utility>
 
 #include "state/worvane.h"
 
@@ -23,16 +22,12 @@ void Worvane::Command8_Click() {
 
     for (int i = 1; i <= kRackSize; ++i) {
         SwapLetters(i).enabled = true;
-        Text& mine = MyLetters(i).text;
         for (int j = 1; j <= kRackSize; ++j) {
-            Text& swap = SwapLetters(j).text;
-            std::swap(mine, swap);
-            if (PlayAnagramOfRack()) {
-                // The word has been played and the letters dealt anew; nothing to undo.
+            if (PlayAnagramOfRack(i, j)) {
+                // The word has been played and the letters dealt anew.
                 UnlockTheGo();
                 return;
             }
-            std::swap(mine, swap);
         }
     }
     // Nothing is shown between the trials, so the scratch values need setting only as the last

@@ -4,6 +4,7 @@
 // playing the word it finds.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "state/worvane.h"
 #include "turns/scoring.h"
@@ -37,14 +38,17 @@ void Worvane::FindComputerWord() {
 // The candidates are searched in list order for the first anagram of the rack that the computer
 // has not played. Only the anagrams need looking at, and of a word listed several times only its
 // first copy: every copy is as used as the first.
-bool Worvane::PlayAnagramOfRack() {
+bool Worvane::PlayAnagramOfRack(int mine, int swap) {
     LetterKey.clear();
-    for (int i = 1; i <= kRackSize; ++i) LetterKey += MyLetters(i).text;
+    for (int i = 1; i <= kRackSize; ++i)
+        LetterKey += (i == mine ? SwapLetters(swap) : MyLetters(i)).text;
     SortLetters();
 
     const auto* found = UsedWords.FirstUnplayed(LetterKey, SearchRange(), UsedWordCount);
     if (found == nullptr)
         return false;
+    if (mine != 0)
+        std::swap(MyLetters(mine).text, SwapLetters(swap).text);
     WordToCheck = found->word;
     WordIsUsed = kFalse;
     PlayComputerWord();
