@@ -40,23 +40,54 @@ bool WalkedWithin(const Record& record, const Text& word, long long last) {
     return false;
 }
 
+// The place of the first word of list before end with key key that a walk along the record up
+// to last does not find; -1 for none.
+long long WalkedFirstUnplayed(const Record& record, const std::vector<Text>& list, const Text& key,
+                              long long end, long long last) {
+    for (long long i = 0; i < end && i < static_cast<long long>(list.size()); ++i) {
+        const Text& w = list[static_cast<std::size_t>(i)];
+        if (AnagramKey(w) == key && !WalkedWithin(record, w, last))
+            return i;
+    }
+    return -1;
+}
+
+// Two lists filed in turn, one before each write: repeats, anagrams of the written words, a word
+// never written and the empty word.
+const std::vector<Text> kLists[] = {{U"owlets", U"lowest", U"zither", U"owlets", U"towels"},
+                                    {U"towels", U"", U"lowest", U"", U"wolset"}};
+
 class UsedRecord : public ::testing::TestWithParam<RecordCase> {};
 
 // After every write, for every word written, one never written and the empty one, and for every
-// last entry from before the first to past the end.
+// last entry from before the first to past the end: the listed words count as played only where
+// the record holds them, and the search finds the first listed anagram a walk finds unplayed.
 TEST_P(UsedRecord, FindsAWordWhereAWalkAlongTheRecordFindsIt) {
     Record record;
     std::vector<Text> probes = {U"", U"zither"};
     for (const Write& w : GetParam().writes) probes.push_back(FromUtf8(w.word));
     for (std::size_t step = 0; step <= GetParam().writes.size(); ++step) {
+        const std::vector<Text>& list = kLists[step % 2];
+        record.List(list);
         if (step > 0) {
             const Write& w = GetParam().writes[step - 1];
             record.Set(w.at, FromUtf8(w.word));
         }
         for (const Text& probe : probes) {
+            const Text key = AnagramKey(probe);
             for (long long last = -1; last <= static_cast<long long>(kRecord); ++last) {
                 ASSERT_EQ(record.Within(probe, last), WalkedWithin(record, probe, last))
                     << "after write " << step << ", \"" << U8(probe) << "\" up to " << last;
+                for (long long end = 0; end <= static_cast<long long>(list.size()); ++end) {
+                    const auto* found = record.FirstUnplayed(key, end, last);
+                    const long long walked = WalkedFirstUnplayed(record, list, key, end, last);
+                    ASSERT_EQ(found == nullptr ? -1 : found->listed, walked)
+                        << "after write " << step << ", key \"" << U8(key) << "\" before " << end
+                        << ", up to " << last;
+                    if (found != nullptr) {
+                        ASSERT_EQ(found->word, list[static_cast<std::size_t>(walked)]);
+                    }
+                }
             }
         }
     }
