@@ -168,6 +168,68 @@ class Games {
         return outcome;
     }
 
+    // One computer's turn with a fresh rack and swap panel: the literal search through the
+    // trial exchanges first, each made and undone, and then the game's turn from the same state.
+    // Returns whether a trial found a word.
+    bool Turn() {
+        Worvane& g = *game_;
+        LayRack();
+        const Text panel = Word();
+        for (int i = 1; i <= 6; ++i) {
+            const auto k = static_cast<std::size_t>(i - 1);
+            g.SwapLetters(i).text = k < panel.size() ? Text(1, panel[k]) : Text();
+        }
+        fake_->messages.clear();
+
+        const Text letterKey = g.LetterKey;
+        const Text wordToCheck = g.WordToCheck;
+        const Flag wordIsUsed = g.WordIsUsed;
+        // The rack and the panel as the player sees them while the word found is shown.
+        const auto boxes = [&g] {
+            std::string shown;
+            for (int i = 1; i <= 6; ++i) shown += U8(g.MyLetters(i).text) + ",";
+            for (int i = 1; i <= 6; ++i) shown += U8(g.SwapLetters(i).text) + ",";
+            return shown;
+        };
+        int expected = -1;
+        std::string expectedBoxes;
+        for (int i = 1; i <= 6 && expected < 0; ++i) {
+            for (int j = 1; j <= 6 && expected < 0; ++j) {
+                std::swap(g.MyLetters(i).text, g.SwapLetters(j).text);
+                expected = literal::FindComputerWord(g);
+                expectedBoxes = boxes();
+                std::swap(g.MyLetters(i).text, g.SwapLetters(j).text);
+            }
+        }
+        const Text expectedKey = std::exchange(g.LetterKey, letterKey);
+        const Text expectedWord = std::exchange(g.WordToCheck, wordToCheck);
+        const Flag expectedUsed = std::exchange(g.WordIsUsed, wordIsUsed);
+
+        std::string shownBoxes;
+        fake_->onMessage = [&](const test::ShownMessage& m) {
+            if (m.text.starts_with(U"My Word:"))
+                shownBoxes = boxes();
+        };
+        g.Command8_Click();
+        fake_->onMessage = nullptr;
+
+        SCOPED_TRACE(std::string("rack key ") + U8(expectedKey));
+        const std::vector<std::string> shown = test::MessageTexts(*fake_);
+        if (expected >= 0) {
+            const Text word = std::as_const(g.Candidates)[static_cast<std::size_t>(expected)];
+            EXPECT_EQ(g.ComputerFoundWord, kTrue);
+            EXPECT_EQ(shown.empty() ? "" : shown.front(), "My Word:" + U8(word));
+            EXPECT_EQ(shownBoxes, expectedBoxes);
+        } else {
+            EXPECT_EQ(g.ComputerFoundWord, kFalse);
+            EXPECT_TRUE(shown.empty());
+        }
+        EXPECT_EQ(U8(g.LetterKey), U8(expectedKey));
+        EXPECT_EQ(U8(g.WordToCheck), U8(expectedWord));
+        EXPECT_EQ(g.WordIsUsed, expectedUsed);
+        return expected >= 0;
+    }
+
   private:
     std::size_t Pick(std::size_t n) {
         return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng_);
@@ -282,6 +344,28 @@ TEST_P(SearchAgainstLiteral, PlaysTheSameWordAndLeavesTheSameScratchValues) {
     for (const Outcome o : world.mustSee) EXPECT_GE(seen[o], 5) << Name(o);
 }
 
+class TurnAgainstLiteral : public ::testing::TestWithParam<World> {};
+
+// The computer's turn tries 36 exchanges, each searched as if made, and makes the first that
+// finds a word: the literal search through the exchanges, made and undone, plays the same.
+TEST_P(TurnAgainstLiteral, PlaysTheWordOfTheFirstExchangeThatFindsOne) {
+    const World& world = GetParam();
+    Games games(world);
+    int found = 0;
+    int turns = 0;
+    for (int game = 0; game < world.games && !HasFailure(); ++game) {
+        SCOPED_TRACE("game " + std::to_string(game + 1));
+        games.NewGame();
+        for (int t = 0; t < world.searchesPerGame && !HasFailure(); ++t, ++turns) {
+            SCOPED_TRACE("turn " + std::to_string(t + 1));
+            found += games.Turn() ? 1 : 0;
+        }
+    }
+    std::cout << world.name << ": " << found << " of " << turns << " turns found a word\n";
+    EXPECT_GE(found, 5);
+    EXPECT_GE(turns - found, 5);
+}
+
 // Each world makes up its games its own way; mustSee names what its searches have to reach.
 const World kWorlds[] = {
     {.name = "RepeatedPassesOfFewMatches",
@@ -356,6 +440,8 @@ const World kWorlds[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Worlds, SearchAgainstLiteral, ::testing::ValuesIn(kWorlds),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Worlds, TurnAgainstLiteral, ::testing::ValuesIn(kWorlds),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
