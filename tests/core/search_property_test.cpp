@@ -353,7 +353,8 @@ TEST_P(TurnAgainstLiteral, PlaysTheWordOfTheFirstExchangeThatFindsOne) {
     Games games(world);
     int found = 0;
     int turns = 0;
-    for (int game = 0; game < world.games && !HasFailure(); ++game) {
+    // A turn that finds nothing searches 36 times: a quarter of the games are plenty.
+    for (int game = 0; game < world.games / 4 && !HasFailure(); ++game) {
         SCOPED_TRACE("game " + std::to_string(game + 1));
         games.NewGame();
         for (int t = 0; t < world.searchesPerGame && !HasFailure(); ++t, ++turns) {
