@@ -62,20 +62,27 @@ class Json {
     Json& Value(const std::string& utf8) {
         Separate();
         out_ += '"';
-        for (const char c : utf8) {
+        // Runs of plain characters go in whole: one call each, not one a character, which the
+        // browser build's exception handling makes dear.
+        std::size_t plain = 0;  // the first character not yet written
+        for (std::size_t i = 0; i < utf8.size(); ++i) {
+            const char c = utf8[i];
             const auto u = static_cast<unsigned char>(c);
-            if (c == '"' || c == '\\') {
+            if (c != '"' && c != '\\' && u >= 0x20)
+                continue;
+            out_.append(utf8, plain, i - plain);
+            plain = i + 1;
+            if (u >= 0x20) {
                 out_ += '\\';
                 out_ += c;
-            } else if (u < 0x20) {
+            } else {
                 static const char kHex[] = "0123456789abcdef";
                 out_ += "\\u00";
                 out_ += kHex[u >> 4];
                 out_ += kHex[u & 15];
-            } else {
-                out_ += c;
             }
         }
+        out_.append(utf8, plain);
         out_ += '"';
         return *this;
     }

@@ -60,27 +60,30 @@ Text FromUtf8(std::string_view utf8) {
 }
 
 std::string ToUtf8(std::u32string_view text) {
-    std::string out;
-    out.reserve(text.size());
+    // Written into place and cut to length, rather than a call for each byte: in the browser
+    // build every such call may throw and so goes out through JavaScript and back.
+    std::string out(text.size() * 4, '\0');
+    std::size_t n = 0;
     for (char32_t code : text) {
         if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
             code = kReplacement;
         if (code < 0x80) {
-            out.push_back(static_cast<char>(code));
+            out[n++] = static_cast<char>(code);
         } else if (code < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-            out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+            out[n++] = static_cast<char>(0xC0 | (code >> 6));
+            out[n++] = static_cast<char>(0x80 | (code & 0x3F));
         } else if (code < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+            out[n++] = static_cast<char>(0xE0 | (code >> 12));
+            out[n++] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            out[n++] = static_cast<char>(0x80 | (code & 0x3F));
         } else {
-            out.push_back(static_cast<char>(0xF0 | (code >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+            out[n++] = static_cast<char>(0xF0 | (code >> 18));
+            out[n++] = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+            out[n++] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            out[n++] = static_cast<char>(0x80 | (code & 0x3F));
         }
     }
+    out.resize(n);
     return out;
 }
 

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "session/events.h"
 
@@ -58,13 +60,17 @@ std::vector<const Control*> TabOrder(const Board& board) {
         place.top = c->top;
         return place;
     };
-    std::vector<const Control*> order;
+    // Each control's place worked out once, not at every comparison of the sort.
+    std::vector<std::pair<Place, const Control*>> placed;
     for (const Control& control : board.Controls()) {
         if (TakesTab(control))
-            order.push_back(&control);
+            placed.emplace_back(placeOf(&control), &control);
     }
-    std::stable_sort(order.begin(), order.end(),
-                     [&](const Control* a, const Control* b) { return placeOf(a) < placeOf(b); });
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<const Control*> order;
+    order.reserve(placed.size());
+    for (const auto& entry : placed) order.push_back(entry.second);
     return order;
 }
 

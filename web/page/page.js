@@ -49,6 +49,7 @@
       this.waiting = null;  // resolves the game's wait for input
       this.clicked = null;  // the first click since the last redraw
       this.listPath = null;
+      this.listPlaced = false;
     }
 
     // Every control once, nested in its frame, in the table's front-to-back order.
@@ -187,8 +188,18 @@
     }
 
     inputQueued() {
-      if (this.queue.length) return Promise.resolve();
-      return new Promise((resolve) => (this.waiting = resolve));
+      const queued = this.queue.length ? Promise.resolve() :
+        new Promise((resolve) => (this.waiting = resolve));
+      if (this.listPlaced) return queued;
+      // The game reads its word list only on the player's input: the list goes in place
+      // before the first input reaches the game, not before the board is first drawn.
+      return queued.then(() => bundled).then(() => {
+        if (this.listPlaced) return;
+        const folder = this.listPath.substring(0, this.listPath.lastIndexOf('/'));
+        this.listModule.FS.mkdirTree(folder);
+        writeList(this.listModule, this.listPath);
+        this.listPlaced = true;
+      });
     }
 
     // One frame: painted, with the input it brings queued, before the game goes on.
@@ -206,6 +217,7 @@
       document.title = state.caption;
       windowEl.style.width = px(state.width);
       windowEl.style.height = px(state.height);
+      boardSize = [state.width * kPixelsPerTwip, state.height * kPixelsPerTwip];
       fit();
       state.controls.forEach((s, id) => this.drawControl(this.data.controls[id], s, this.els[id]));
       if (stats.firstFrame === null && !this.drawn) {
@@ -342,10 +354,8 @@
 
     // The game says where it looks for its word list; the page puts the list there.
     placeList(module, path) {
+      this.listModule = module;
       this.listPath = path;
-      const folder = path.substring(0, path.lastIndexOf('/'));
-      module.FS.mkdirTree(folder);
-      writeList(module, path);
     }
   }
 
@@ -364,21 +374,27 @@
     if (bytes) module.FS.writeFile(path, bytes);
   }
 
-  // The board keeps its proportions and fills the browser window.
+  // The board keeps its proportions and fills the browser window. Both sizes are known without
+  // asking for a layout: the board's from the game, the stage's from the browser's own layout.
+  let boardSize = null;  // [width, height] in pixels
+  let stageSize = null;
   function fit() {
-    const width = windowEl.offsetWidth;
-    const height = windowEl.offsetHeight;
-    if (!width || !height) return;
-    const scale = Math.min(stage.clientWidth / width, stage.clientHeight / height);
-    const left = (stage.clientWidth - width * scale) / 2;
-    const top = (stage.clientHeight - height * scale) / 2;
+    if (!boardSize || !stageSize) return;
+    const [width, height] = boardSize;
+    const scale = Math.min(stageSize[0] / width, stageSize[1] / height);
+    const left = (stageSize[0] - width * scale) / 2;
+    const top = (stageSize[1] - height * scale) / 2;
     windowEl.style.transform = 'translate(' + left + 'px, ' + top + 'px) scale(' + scale + ')';
   }
-  window.addEventListener('resize', fit);
+  new ResizeObserver((entries) => {
+    const box = entries[entries.length - 1].contentRect;
+    stageSize = [box.width, box.height];
+    fit();
+  }).observe(stage);
 
   const bundled = fetch('Lexicon.txt').then((r) => r.arrayBuffer()).then((b) => {
     bundledList = new Uint8Array(b);
-  });
+  }, (e) => stats.errors.push('word list: ' + e));
 
   function start() {
     performance.mark('worvane-start');
@@ -389,11 +405,6 @@
     current = page;
     createWorvane({
       page: page,
-      preRun: [(module) => {
-        module.addRunDependency('word list');
-        bundled.then(() => module.removeRunDependency('word list'),
-          (e) => { stats.errors.push('word list: ' + e); module.removeRunDependency('word list'); });
-      }],
       // The module the page began compiling as it loaded, once for every game.
       instantiateWasm: (imports, done) => {
         window.worvaneCompiled.then((compiled) => WebAssembly.instantiate(compiled, imports))
@@ -432,7 +443,7 @@
     if (!file) return;
     chosenList = { name: file.name, bytes: new Uint8Array(await file.arrayBuffer()) };
     listName.textContent = 'Word list: ' + file.name;
-    if (current && current.module && current.listPath) writeList(current.module, current.listPath);
+    if (current && current.listPlaced) writeList(current.listModule, current.listPath);
   });
 
   start();
