@@ -62,9 +62,10 @@ after(async () => {
 });
 
 // A page with the clock held at the given time of day, so every new game is seeded alike, and
-// every page error, failed request and error message recorded.
-async function openPage(hours, minutes) {
-  const page = await browser.newPage();
+// every page error, failed request and error message recorded. A page of its own browser context
+// starts with an empty cache.
+async function openPage(hours, minutes, context = browser) {
+  const page = await context.newPage();
   await page.setViewport({ width: 900, height: 700 });
   const errors = [];
   page.on('pageerror', (e) => errors.push('page error: ' + e.message));
@@ -528,8 +529,11 @@ test('a whole game by keyboard alone', async () => {
 });
 
 // Shown, not asserted: a wall-clock figure depends on the machine and what else runs on it.
+// The first navigation is made in a context of its own, so nothing the other tests loaded is
+// cached for it.
 test('first frame of the level choice after navigation from 127.0.0.1', async () => {
-  const session = await openPage(12, 0);
+  const context = await browser.createBrowserContext();
+  const session = await openPage(12, 0, context);
   const { page } = session;
   const times = [await page.evaluate(() => window.worvaneStats.firstFrame)];
   for (let n = 0; n < 6; n++) {
@@ -540,10 +544,10 @@ test('first frame of the level choice after navigation from 127.0.0.1', async ()
   await checkPage(page);
   const warm = times.slice(1).sort((a, b) => a - b);
   console.log('# first frame of the level choice: ' + times[0].toFixed(1) +
-    ' ms after the first navigation; reloaded: median ' + warm[warm.length >> 1].toFixed(1) +
+    ' ms after the first navigation, with an empty cache; reloaded: median ' + warm[warm.length >> 1].toFixed(1) +
     ' ms, ' + warm[0].toFixed(1) + ' to ' + warm[warm.length - 1].toFixed(1) + ' ms');
   await assertNoErrors(session);
-  await page.close();
+  await context.close();
 });
 
 test('the board keeps its proportions and fills the browser window', async () => {
