@@ -26,14 +26,15 @@ std::vector<BoardWindow*>& Windows() {
 QAccessibleInterface* BoardFactory(const QString&, QObject* object) {
     for (BoardWindow* window : Windows()) {
         if (object == window) {
-            return new BoardContainerInterface(window, QAccessible::Window, window->windowTitle());
+            return new BoardContainerInterface(window, *window, QAccessible::Window,
+                                               window->windowTitle());
         }
         Control* control = window->ControlOf(object);
         if (control == nullptr)
             continue;
         auto* widget = static_cast<QWidget*>(object);
         if (control->kind == ControlKind::Frame) {
-            return new BoardContainerInterface(widget, QAccessible::Grouping,
+            return new BoardContainerInterface(widget, *window, QAccessible::Grouping,
                                                ToQString(Speak(window->Game(), *control).name));
         }
         if (HasBoardInterface(window->Game(), *control))
@@ -160,9 +161,9 @@ void BoardControlInterface::doAction(const QString& actionName) {
         window, [window, control] { window->Press(*control); }, Qt::QueuedConnection);
 }
 
-BoardContainerInterface::BoardContainerInterface(QWidget* widget, QAccessible::Role role,
-                                                 QString name)
-    : QAccessibleWidget(widget, role), name_(std::move(name)) {}
+BoardContainerInterface::BoardContainerInterface(QWidget* widget, BoardWindow& window,
+                                                 QAccessible::Role role, QString name)
+    : QAccessibleWidget(widget, role), window_(window), name_(std::move(name)) {}
 
 QString BoardContainerInterface::text(QAccessible::Text t) const {
     if (t != QAccessible::Name)
@@ -172,6 +173,7 @@ QString BoardContainerInterface::text(QAccessible::Text t) const {
 }
 
 QList<QWidget*> BoardContainerInterface::Children() const {
+    window_.BuildInside(widget());
     QList<QWidget*> children;
     const QObjectList& objects = widget()->children();
     for (auto it = objects.rbegin(); it != objects.rend(); ++it) {

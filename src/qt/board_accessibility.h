@@ -33,10 +33,12 @@ class BoardControlInterface : public QAccessibleWidget {
 };
 
 // The window or a frame: its children in the board's reading order, which is the order of the
-// board's table, where Qt would give the order in which they are stacked (the last first).
+// board's table, where Qt would give the order in which they are stacked (the last first). A
+// frame that has not been shown yet has its children built when they are asked for.
 class BoardContainerInterface : public QAccessibleWidget {
   public:
-    BoardContainerInterface(QWidget* widget, QAccessible::Role role, QString name);
+    BoardContainerInterface(QWidget* widget, BoardWindow& window, QAccessible::Role role,
+                            QString name);
 
     QString text(QAccessible::Text t) const override;
     int childCount() const override;
@@ -46,6 +48,7 @@ class BoardContainerInterface : public QAccessibleWidget {
   private:
     QList<QWidget*> Children() const;
 
+    BoardWindow& window_;
     QString name_;
 };
 

@@ -31,6 +31,13 @@ bool IsPressKey(int key) {
     return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
+// The control on the window that a control sits in, or the control itself.
+const Control& Outermost(const Control& control) {
+    const Control* outer = &control;
+    while (outer->container != nullptr) outer = outer->container;
+    return *outer;
+}
+
 }  // namespace
 
 BoardWindow::BoardWindow(Worvane& game, QWidget* parent) : QWidget(parent), game_(game) {
@@ -50,34 +57,102 @@ BoardWindow::~BoardWindow() {
 }
 
 void BoardWindow::Build() {
+    tabOrder_ = TabOrder(game_.board());
+    std::vector<Control*> made;
     for (Control& control : game_.board().Controls()) {
-        QWidget* parent = control.container == nullptr ? this : widgets_.at(control.container);
-        QWidget* widget = CreateControlWidget(control, parent);
-        // The table runs front to back, so each control goes beneath the ones before it.
-        widget->lower();
-        widgets_[&control] = widget;
-        controlOf_[widget] = &control;
-        Connect(control, *widget);
+        if (control.container == nullptr) {
+            Make(control);
+            made.push_back(&control);
+            unbuilt_.push_back(&control);
+        }
     }
     SetTabOrder();
-    // Setting a widget up has Qt make its own interface for it, before the window knew the
-    // widget's control; that one goes, and the next question gets the board's.
-    for (const auto& [control, widget] : widgets_) {
-        QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
-        const bool ours = dynamic_cast<BoardControlInterface*>(made) != nullptr ||
-                          dynamic_cast<BoardContainerInterface*>(made) != nullptr;
+    Wire(made);
+}
+
+void BoardWindow::BuildInside(const Control& outer) {
+    const auto pending = std::find(unbuilt_.begin(), unbuilt_.end(), &outer);
+    if (pending == unbuilt_.end())
+        return;
+    unbuilt_.erase(pending);
+    std::vector<Control*> made;
+    for (Control& control : game_.board().Controls()) {
+        if (control.container != nullptr && &Outermost(control) == &outer) {
+            Make(control);
+            made.push_back(&control);
+        }
+    }
+    if (made.empty())
+        return;
+    SetTabOrder();
+    Wire(made);
+    const TwipScale scale = Scale();
+    for (const Control* control : made)
+        ShowControl(*control, *widgets_.at(control), scale, IdleNow(game_, *control));
+}
+
+void BoardWindow::Make(Control& control) {
+    QWidget* parent = control.container == nullptr ? this : widgets_.at(control.container);
+    QWidget* widget = CreateControlWidget(control, parent);
+    // The table runs front to back, so each control goes beneath the ones before it.
+    widget->lower();
+    widgets_[&control] = widget;
+    controlOf_[widget] = &control;
+}
+
+void BoardWindow::Wire(const std::vector<Control*>& made) {
+    for (Control* control : made) {
+        QWidget& widget = *widgets_.at(control);
+        Connect(*control, widget);
+        // Setting a widget up has Qt make its own interface for it, before the window knew the
+        // widget's control; that one goes, and the next question gets the board's.
+        QAccessibleInterface* own = QAccessible::queryAccessibleInterface(&widget);
+        const bool ours = dynamic_cast<BoardControlInterface*>(own) != nullptr ||
+                          dynamic_cast<BoardContainerInterface*>(own) != nullptr;
         const bool wanted =
             HasBoardInterface(game_, *control) || control->kind == ControlKind::Frame;
-        if (made != nullptr && !ours && wanted)
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+        if (own != nullptr && !ours && wanted)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(own));
     }
 }
 
-void BoardWindow::SetTabOrder() {
-    tabOrder_ = TabOrder(game_.board());
-    for (std::size_t i = 1; i < tabOrder_.size(); ++i) {
-        QWidget::setTabOrder(widgets_.at(tabOrder_[i - 1]), widgets_.at(tabOrder_[i]));
+void BoardWindow::BuildInside(const QObject* frame) {
+    if (const Control* control = ControlOf(frame); control != nullptr)
+        BuildInside(*control);
+}
+
+void BoardWindow::BuildShown() {
+    if (!isVisible())
+        return;
+    // A copy: building takes each one off the list.
+    const std::vector<const Control*> unbuilt = unbuilt_;
+    for (const Control* outer : unbuilt) {
+        if (outer->visible)
+            BuildInside(*outer);
     }
+}
+
+QWidget* BoardWindow::Built(const Control& control) const {
+    const auto found = widgets_.find(&control);
+    return found == widgets_.end() ? nullptr : found->second;
+}
+
+void BoardWindow::SetTabOrder() {
+    // Qt links only widgets that take the focus, and a control the keyboard passes by for now
+    // keeps its place all the same: each takes the focus while the chain is laid.
+    std::vector<std::pair<QWidget*, Qt::FocusPolicy>> policies;
+    QWidget* previous = nullptr;
+    for (const Control* control : tabOrder_) {
+        QWidget* widget = Built(*control);
+        if (widget == nullptr)
+            continue;
+        policies.emplace_back(widget, widget->focusPolicy());
+        widget->setFocusPolicy(Qt::StrongFocus);
+        if (previous != nullptr)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+    for (const auto& [widget, policy] : policies) widget->setFocusPolicy(policy);
 }
 
 const Control* BoardWindow::FocusedControl() const {
@@ -87,8 +162,11 @@ const Control* BoardWindow::FocusedControl() const {
 
 void BoardWindow::SettleFocus(const Control* before) {
     const Control* target = FocusAfterPress(game_, tabOrder_, before, FocusedControl());
-    if (target != nullptr && focusWidget() != widgets_.at(target))
-        widgets_.at(target)->setFocus(Qt::OtherFocusReason);
+    if (target == nullptr)
+        return;
+    QWidget* widget = WidgetOf(*target);
+    if (focusWidget() != widget)
+        widget->setFocus(Qt::OtherFocusReason);
 }
 
 void BoardWindow::Connect(Control& control, QWidget& widget) {
@@ -157,9 +235,10 @@ void BoardWindow::Clicked(Control& control) {
     SettleFocus(before);
 }
 
-QWidget* BoardWindow::WidgetOf(const Control& control) const {
-    const auto found = widgets_.find(&control);
-    return found == widgets_.end() ? nullptr : found->second;
+QWidget* BoardWindow::WidgetOf(const Control& control) {
+    if (Built(control) == nullptr)
+        BuildInside(Outermost(control));
+    return Built(control);
 }
 
 Control* BoardWindow::ControlOf(const QObject* widget) const {
@@ -168,7 +247,7 @@ Control* BoardWindow::ControlOf(const QObject* widget) const {
 }
 
 void BoardWindow::Press(Control& control) {
-    QWidget& widget = *widgets_.at(&control);
+    QWidget& widget = *WidgetOf(control);
     // A mouse reaches neither a hidden or disabled control nor the board behind a message box.
     if (!widget.isVisible() || !widget.isEnabled() || QApplication::activeModalWidget() != nullptr)
         return;
@@ -183,12 +262,15 @@ void BoardWindow::TellScreenReader() {
     if (!QAccessible::isActive())
         return;
     for (const Control& control : game_.board().Controls()) {
+        // What is not built yet has been heard of by no one: it is told from when it is.
+        QWidget* widget = Built(control);
+        if (widget == nullptr)
+            continue;
         SpokenControl now = Speak(game_, control);
         const auto [told, first] = spoken_.try_emplace(&control, now);
         if (first)
             continue;
         SpokenControl& before = told->second;
-        QWidget* widget = widgets_.at(&control);
         if (now.name != before.name) {
             QAccessibleEvent event(widget, QAccessible::NameChanged);
             QAccessible::updateAccessibility(&event);
@@ -215,9 +297,11 @@ TwipScale BoardWindow::Scale() const {
 }
 
 void BoardWindow::Redraw() {
+    BuildShown();
     const TwipScale scale = Scale();
     for (const Control& control : game_.board().Controls()) {
-        ShowControl(control, *widgets_.at(&control), scale, IdleNow(game_, control));
+        if (QWidget* widget = Built(control))
+            ShowControl(control, *widget, scale, IdleNow(game_, control));
     }
     const QString caption = ToQString(game_.Caption);
     if (windowTitle() != caption)
@@ -271,6 +355,9 @@ bool BoardWindow::event(QEvent* event) {
         if (const std::optional<QMargins> frame = frameExtents_->Announced())
             expectedFrame_ = *frame;
     }
+    // What the window shows first is built as it shows, in time for its first drawing.
+    if (event->type() == QEvent::Show)
+        BuildShown();
     const bool handled = QWidget::event(event);
     switch (event->type()) {
         // Only a shown window knows its borders, and a window manager tells them after it has

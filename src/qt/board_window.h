@@ -33,11 +33,16 @@ class BoardWindow : public QWidget {
     // The outer size the resize rule holds, in pixels.
     QSize HeldOuterSize() const;
 
-    // The widget that shows a control; for tests and the platform.
-    QWidget* WidgetOf(const Control& control) const;
+    // The widget that shows a control, built now if its frame has not been shown yet; for tests
+    // and the platform.
+    QWidget* WidgetOf(const Control& control);
     // The control a widget shows, or nullptr.
     Control* ControlOf(const QObject* widget) const;
     const Worvane& Game() const { return game_; }
+
+    // Builds what a frame on the window holds if it has not been shown yet, for a screen reader
+    // that asks what is inside it.
+    void BuildInside(const QObject* frame);
 
     // A press from the accessibility interface: what a click on the control does, the focus
     // included, and nothing where a mouse could not click it now.
@@ -55,6 +60,16 @@ class BoardWindow : public QWidget {
     // comes later.
     void AskForFrame();
     void Build();
+    // Builds the controls inside one control on the window, once, in the board's table order.
+    void BuildInside(const Control& outer);
+    // Builds what the frames about to be seen hold: the window is on the screen or showing.
+    void BuildShown();
+    // Makes the control's widget, in its container's, which is built already.
+    void Make(Control& control);
+    // Wires new widgets to their controls: input, and the board's accessibility interfaces.
+    void Wire(const std::vector<Control*>& made);
+    // The control's widget, or nullptr while it is not built.
+    QWidget* Built(const Control& control) const;
     void SetTabOrder();
     void Connect(Control& control, QWidget& widget);
     void Clicked(Control& control);
@@ -68,6 +83,11 @@ class BoardWindow : public QWidget {
     std::unordered_map<const Control*, QWidget*> widgets_;
     std::unordered_map<const QObject*, Control*> controlOf_;
     std::vector<const Control*> tabOrder_;
+    // The controls on the window whose insides are not built yet. The game's frames are hidden
+    // at the level choice, and their hundred or so widgets would make the start slower than a
+    // plain Qt program's; they are built the first time they show, or a test, the platform or a
+    // screen reader asks for them.
+    std::vector<const Control*> unbuilt_;
     // What the screen reader was last told of each control, to tell it what changes.
     std::unordered_map<const Control*, SpokenControl> spoken_;
     bool applyingSize_ = false;

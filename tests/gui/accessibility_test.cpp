@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -269,6 +271,26 @@ TEST_F(BoardWindowTest, TheLevelOptionsAreOneGroupInReadingOrder) {
     }
     EXPECT_GE(frameAt, 0);
     EXPECT_GT(backdropAt, frameAt);
+}
+
+// At the level choice a screen reader finds the whole board, the game's frames hidden with all
+// they hold, though the window builds a frame's widgets only as the frame first shows: the
+// tree is walked before anything asks the window for a widget.
+TEST_F(BoardWindowTest, TheTreeHoldsTheWholeBoardWithTheGameHiddenAtTheLevelChoice) {
+    std::map<const QObject*, bool> invisible;
+    std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* iface) {
+        invisible[iface->object()] = iface->state().invisible;
+        for (int i = 0; i < iface->childCount(); ++i) walk(iface->child(i));
+    };
+    walk(Interface(window_.get()));
+    for (const Control& c : game_->board().Controls()) {
+        bool shown = true;
+        for (const Control* around = &c; around != nullptr; around = around->container)
+            shown = shown && around->visible;
+        const auto found = invisible.find(Widget(c));
+        ASSERT_NE(found, invisible.end()) << c.DisplayName();
+        EXPECT_EQ(found->second, !shown) << c.DisplayName();
+    }
 }
 
 // The mouse moves the keyboard focus to what it clicks, so a following Space presses the same

@@ -36,6 +36,7 @@
 #include "qt/qt_text.h"
 #include "scratch_folder.h"
 #include "session/events.h"
+#include "session/tab_order.h"
 #include "state/worvane.h"
 #include "word_list_folder.h"
 
@@ -78,6 +79,19 @@ TEST_F(BoardWindowTest, StartsWithOnlyTheLevelChoiceOnItsRedBackdrop) {
     EXPECT_NEAR(frame.center().x(), backdrop.center().x(), 1);
     EXPECT_NEAR(frame.center().y(), backdrop.center().y(), 1);
     EXPECT_EQ(window_->windowTitle(), QStringLiteral("Worvane"));
+}
+
+// Each frame's widgets are built as the frame first shows: the level choice is whole the moment
+// the window shows, before anything has asked the window for a widget.
+TEST_F(BoardWindowTest, TheLevelChoiceIsWholeAsTheWindowFirstShows) {
+    QStringList shown;
+    for (const QAbstractButton* button : window_->findChildren<QAbstractButton*>()) {
+        if (button->isVisible())
+            shown << button->text();
+    }
+    shown.sort();
+    EXPECT_EQ(shown, QStringList({"", "Level 1", "Level 2", "Level 3", "Level 4", "Level 5",
+                                  "Level 6", "OK"}));
 }
 
 TEST_F(BoardWindowTest, ALevelAndOkWithTheMouseStartAGame) {
@@ -464,6 +478,76 @@ TEST_F(KeyboardTest, LayingOutAWordTakesTheFocusThroughTheLayOutRow) {
     }
     EXPECT_EQ(test::Row(game_->Text1), row);
     EXPECT_EQ(Focused(), &game_->Command9);
+}
+
+// Tab and Backtab go round in the board's order, at the level choice and in the game, however
+// the game's frames came to be built. The focus is told from the window's own widgets only:
+// asking the window for a control's widget would build it.
+class TabRoundTest : public KeyboardTest {
+  protected:
+    const Control* Focused() const { return window_->ControlOf(QApplication::focusWidget()); }
+    static std::string Name(const Control* c) { return c != nullptr ? c->DisplayName() : "-"; }
+    void ExpectRound() {
+        std::vector<std::string> order;
+        for (const Control* c : TabOrder(game_->board())) {
+            if (TakesTabNow(*game_, *c))
+                order.push_back(c->DisplayName());
+        }
+        const auto start = std::find(order.begin(), order.end(), Name(Focused()));
+        ASSERT_NE(start, order.end()) << Name(Focused());
+        std::rotate(order.begin(), start, order.end());
+        std::vector<std::string> forth;
+        std::vector<std::string> back;
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            forth.push_back(Name(Focused()));
+            Key(Qt::Key_Tab);
+        }
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            Key(Qt::Key_Backtab);
+            back.insert(back.begin(), Name(Focused()));
+        }
+        EXPECT_EQ(forth, order);
+        EXPECT_EQ(back, order);
+    }
+    void TabTo(const Control& control) {
+        for (int i = 0; i < 20 && Focused() != &control; ++i) Key(Qt::Key_Tab);
+        ASSERT_EQ(Focused(), &control);
+    }
+    // Rounds at the level choice, in a new game and with a letter held.
+    void RoundTheLevelChoiceAndAGame() {
+        window_->activateWindow();
+        QApplication::processEvents();
+        if (Focused() == nullptr)
+            Key(Qt::Key_Tab);
+        ExpectRound();
+        TabTo(game_->Option1(3));
+        Key(Qt::Key_Space);
+        TabTo(game_->Command1);
+        Key(Qt::Key_Return);
+        ASSERT_TRUE(game_->Frame4.visible);
+        ExpectRound();
+        // A held letter wakes the swap panel, which was idle when its frame was built.
+        TabTo(game_->Text1(2));
+        Key(Qt::Key_Space);
+        ASSERT_TRUE(TakesTabNow(*game_, game_->SwapLetters(4)));
+        ExpectRound();
+    }
+};
+
+TEST_F(TabRoundTest, ThroughFramesBuiltAsTheyShow) {
+    RoundTheLevelChoiceAndAGame();
+}
+
+// A screen reader at the level choice reads the hidden frames one at a time, the board's last
+// first, and so has them built in an order of its own while some of the board's controls are
+// idle.
+TEST_F(TabRoundTest, ThroughFramesAScreenReaderHadBuiltOneByOne) {
+    for (const Control* frame : {&game_->Frame7, &game_->Frame9, &game_->Frame2, &game_->Frame3,
+                                 &game_->Frame5, &game_->Frame4}) {
+        EXPECT_GT(QAccessible::queryAccessibleInterface(Widget(*frame))->childCount(), 0)
+            << frame->name;
+    }
+    RoundTheLevelChoiceAndAGame();
 }
 
 class FocusSettles;
