@@ -67,6 +67,7 @@ after(async () => {
 async function openPage(hours, minutes, context = browser) {
   const page = await context.newPage();
   await page.setViewport({ width: 900, height: 700 });
+  if (context !== browser) await browserPagesLoaded(context);
   const errors = [];
   page.on('pageerror', (e) => errors.push('page error: ' + e.message));
   page.on('console', (m) => { if (m.type() === 'error') errors.push('console: ' + m.text()); });
@@ -84,6 +85,21 @@ async function openPage(hours, minutes, context = browser) {
   await page.goto(origin);
   await page.waitForFunction(() => window.worvaneStats.firstFrame !== null && worvaneGame.idle());
   return { page, errors };
+}
+
+// A new browser context opens a window of its own, and with it the browser's own pages for that
+// window (the address bar's popup, drawn as a web page), which load for a few hundred
+// milliseconds in processes of their own. A player's window has them loaded before the player
+// goes to the game, so a first navigation waits for them: on two cores they would otherwise
+// take about half the processor while the game's page loads.
+async function browserPagesLoaded(context) {
+  const own = context.targets().filter((t) => t.type() === 'other' && t.url().startsWith('chrome://'));
+  await Promise.all(own.map(async (target) => {
+    const session = await target.createCDPSession();
+    await session.send('Runtime.evaluate', { awaitPromise: true, expression:
+      "document.readyState === 'complete' || new Promise((r) => addEventListener('load', r))" });
+    await session.detach();
+  }));
 }
 
 // Errors the browser reported, and those the page itself caught (the program's error output
