@@ -88,10 +88,10 @@ async function openPage(hours, minutes, context = browser) {
 }
 
 // A new browser context opens a window of its own, and with it the browser's own pages for that
-// window (the address bar's popup, drawn as a web page), which load for a few hundred
-// milliseconds in processes of their own. A player's window has them loaded before the player
-// goes to the game, so a first navigation waits for them: on two cores they would otherwise
-// take about half the processor while the game's page loads.
+// window (the address bar's popup, drawn as a web page), which take a few hundred milliseconds to
+// load in processes of their own. A player's window has them loaded before the player goes to
+// the game, so a first navigation waits for them: on two cores they would otherwise take over a
+// quarter of the processor time while the game's page loads.
 async function browserPagesLoaded(context) {
   const own = context.targets().filter((t) => t.type() === 'other' && t.url().startsWith('chrome://'));
   await Promise.all(own.map(async (target) => {
