@@ -54,6 +54,10 @@ class UsedWords {
             std::size_t next = i + 1;
             while (next < N && words_[next] != old) ++next;
             gone.entry = next < N ? static_cast<long long>(next) : kNowhere;
+            // A word in neither the record nor the list is forgotten, so that writing the
+            // record over and over cannot grow it.
+            if (gone.entry == kNowhere && gone.listed == kNowhere)
+                Forget(old);
         }
         Anagram& added = File(word);
         added.entry = std::min(added.entry, at);
@@ -111,6 +115,11 @@ class UsedWords {
         std::vector<Anagram>& anagrams = anagrams_[AnagramKey(word)];
         const auto it = Find(anagrams, word);
         return it != anagrams.end() ? *it : anagrams.emplace_back(Anagram{word});
+    }
+
+    void Forget(const Text& word) {
+        std::vector<Anagram>& anagrams = anagrams_.find(AnagramKey(word))->second;
+        anagrams.erase(Find(anagrams, word));
     }
 
     std::array<Text, N> words_{};
