@@ -14,11 +14,11 @@
 #include "case_names.h"
 #include "game_view.h"
 #include "held_file.h"
+#include "lexicon/entries.h"
+#include "lexicon/file.h"
+#include "lexicon/fixed_path.h"
 #include "settled_file.h"
 #include "word_list_folder.h"
-#include "wordlist/fixed_path.h"
-#include "wordlist/lexicon_entries.h"
-#include "wordlist/lexicon_file.h"
 
 #ifndef _WIN32
 #include <signal.h>
