@@ -5,6 +5,7 @@
 #include "qt/board_accessibility.h"
 
 #include <QAccessible>
+#include <QLineEdit>
 #include <QMetaObject>
 #include <algorithm>
 #include <utility>
@@ -12,6 +13,7 @@
 
 #include "qt/board_window.h"
 #include "qt/qt_text.h"
+#include "qt/read_only_box_accessibility.h"
 #include "session/spoken_control.h"
 
 namespace worvane {
@@ -36,6 +38,10 @@ QAccessibleInterface* BoardFactory(const QString&, QObject* object) {
         if (control->kind == ControlKind::Frame) {
             return new BoardContainerInterface(widget, *window, QAccessible::Grouping,
                                                ToQString(Speak(window->Game(), *control).name));
+        }
+        if (Speak(window->Game(), *control).role == SpokenRole::ReadOnlyText) {
+            if (auto* box = qobject_cast<QLineEdit*>(widget))
+                return new ReadOnlyBoxInterface(box, *window, *control);
         }
         if (HasBoardInterface(window->Game(), *control))
             return new BoardControlInterface(widget, *window, *control);
@@ -75,6 +81,7 @@ bool HasBoardInterface(const Worvane& game, const Control& control) {
         case SpokenRole::RadioButton:
         case SpokenRole::CheckBox:
         case SpokenRole::Decoration:
+        case SpokenRole::ReadOnlyText:
             return true;
         default:
             return false;
