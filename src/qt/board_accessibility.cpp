@@ -5,6 +5,7 @@
 #include "qt/board_accessibility.h"
 
 #include <QAccessible>
+#include <QLineEdit>
 #include <QMetaObject>
 #include <algorithm>
 #include <utility>
@@ -12,6 +13,7 @@
 
 #include "qt/board_window.h"
 #include "qt/qt_text.h"
+#include "qt/read_only_box_accessibility.h"
 
 namespace worvane {
 
@@ -35,6 +37,10 @@ QAccessibleInterface* BoardFactory(const QString&, QObject* object) {
         if (control->kind == ControlKind::Frame) {
             return new BoardContainerInterface(widget, *window, QAccessible::Grouping,
                                                ToQString(window->game().Speak(*control).name));
+        }
+        if (window->game().Speak(*control).role == SpokenRole::ReadOnlyText) {
+            if (auto* box = qobject_cast<QLineEdit*>(widget))
+                return new ReadOnlyBoxInterface(box, *window, *control);
         }
         if (HasBoardInterface(window->game(), *control))
             return new BoardControlInterface(widget, *window, *control);
@@ -74,6 +80,7 @@ bool HasBoardInterface(const Game& game, const Control& control) {
         case SpokenRole::RadioButton:
         case SpokenRole::CheckBox:
         case SpokenRole::Decoration:
+        case SpokenRole::ReadOnlyText:
             return true;
         default:
             return false;

@@ -56,8 +56,9 @@ class BoardContainerInterface : public QAccessibleWidget {
 void RegisterForAccessibility(BoardWindow& window);
 void UnregisterForAccessibility(BoardWindow& window);
 
-// Whether the control gets the board's own interface; Qt's own serves the boxes that are typed
-// into or only read, the list, the frames and the labels.
+// Whether the control gets one of the board's own interfaces (a read-only box gets its own,
+// from read_only_box_accessibility.h); Qt's own serves the boxes that are typed into, the list
+// and the labels, and the frames get theirs as containers.
 bool HasBoardInterface(const Game& game, const Control& control);
 
 }  // namespace worvane

@@ -21,6 +21,7 @@
 #include "qt/control_widgets.h"
 #include "qt/frame_extents.h"
 #include "qt/qt_text.h"
+#include "qt/read_only_box_accessibility.h"
 
 namespace worvane {
 
@@ -106,7 +107,8 @@ void BoardWindow::Wire(const std::vector<const Control*>& made) {
         // widget's control; that one goes, and the next question gets the board's.
         QAccessibleInterface* own = QAccessible::queryAccessibleInterface(&widget);
         const bool ours = dynamic_cast<BoardControlInterface*>(own) != nullptr ||
-                          dynamic_cast<BoardContainerInterface*>(own) != nullptr;
+                          dynamic_cast<BoardContainerInterface*>(own) != nullptr ||
+                          dynamic_cast<ReadOnlyBoxInterface*>(own) != nullptr;
         const bool wanted =
             HasBoardInterface(game_, *control) || control->kind == ControlKind::Frame;
         if (own != nullptr && !ours && wanted)
