@@ -21,8 +21,10 @@
 #include <utility>
 #include <vector>
 
+#include "door/board_table.h"
 #include "lexicon/file.h"
 #include "literal_word_list.h"
+#include "session/session.h"
 #include "state/worvane.h"
 
 namespace worvane::bench {
@@ -268,7 +270,7 @@ void BM_LookUpAfterSetUpLiteral(benchmark::State& state) {
 
 void BM_SetUpGame(benchmark::State& state) {
     BenchPlatform platform;
-    Worvane game(platform, Lists().Path());
+    Worvane game(platform, Lists().Path(), BoardLayout());
     game.Level = 1;
     const std::vector<double> draws = SecretDraws();
     {
@@ -277,7 +279,7 @@ void BM_SetUpGame(benchmark::State& state) {
             reads.Time([&] {
                 platform.numbers = draws;
                 platform.next = 0;
-                game.Command1_Click();
+                Command1_Click(game);
             });
         }
     }

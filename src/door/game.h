@@ -16,8 +16,8 @@
 #include "base/text.h"
 #include "controls/board.h"
 #include "door/drawn_state.h"
+#include "door/spoken_control.h"
 #include "port/platform.h"
-#include "session/spoken_control.h"
 
 namespace worvane {
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Worvane developers
-// worvane.h: the board window object: the game's variables, its controls and its handlers.
+// worvane.h: the board window object: the game's variables and its controls.
 //
 // Everything the game knows lives here, as the window variables and the contents of the
-// board's controls. Each handler and procedure is a method, defined in the folder of its
-// subsystem; none of them touches a toolkit. What the game needs from outside comes through
-// the Platform it is given.
+// board's controls. The handlers and procedures are functions over it, one header to each rule
+// folder (the turns' and the word list's are still its methods); none of them touches a toolkit.
+// What the game needs from outside comes through the Platform it is given.
 #pragma once
 
 #include <array>
@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "base/text.h"
+#include "controls/board.h"
 #include "lexicon/file.h"
 #include "port/platform.h"
-#include "state/board_table.h"
 #include "state/used_words.h"
 #include "state/word_keys.h"
 
@@ -45,15 +45,17 @@ class Worvane {
     static constexpr int kMaxUsedWords = 250;
     static constexpr int kMinCandidates = 300;
 
-    // lexiconPath is the word list's fixed place, which the program's creator decides.
-    Worvane(Platform& platform, std::filesystem::path lexiconPath);
+    // lexiconPath is the word list's fixed place, which the program's creator decides; the board
+    // is made from the table's rows, in their order.
+    Worvane(Platform& platform, std::filesystem::path lexiconPath,
+            const std::vector<ControlSpec>& board);
     Worvane(const Worvane&) = delete;
     Worvane& operator=(const Worvane&) = delete;
 
   private:
     Platform& port_;
     std::filesystem::path lexiconPath_;
-    Board board_{BoardTable()};
+    Board board_;
 
   public:
     // The window itself. Width and Height are its outer size, in twips.
@@ -130,21 +132,21 @@ class Worvane {
     Control& Text9 = board_.Single("Text9");
     Control& Check1 = board_.Single("Check1");
 
-    // A click: what the toolkit itself does with one (an option button becomes the chosen one, a
-    // check box flips), then the control's handler, if it has one. Input from a player comes
-    // through the front door (door/game.h), which first makes sure the player could make it.
-    void Click(Control& control);
-    // Whether a click on the control would do nothing just now, by its row's idle test: the
-    // test its handler makes first. The keyboard passes such a control by.
-    bool IgnoresClickNow(const Control& control) const;
+    // What the game needs from outside it: message boxes, the pending events, the random source,
+    // the clock and the end of the program.
+    Platform& Port() { return port_; }
+    Answer MsgBox(const Text& text, Buttons buttons = Buttons::Ok,
+                  std::u32string_view title = kTitle);
+    [[noreturn]] void EndAtOnce();
+    // Lets pending events run part-way through changing the board: until they have run, the
+    // front door turns every click away (BoardHalfChanged).
+    void LetEventsRunMidChange();
+    bool BoardHalfChanged() const { return boardHalfChanged_; }
 
-    // Start-up, level choice and window size (session/startup.cpp).
-    void Form_Load();
-    void Form_Resize();
-    void Option1_Click(int Index);
-
-    // New game set-up (session/new_game.cpp).
-    void Command1_Click();
+    // The word list and its last read: the set-up reads it once for its count, its draws and
+    // its candidate passes, and "Submit Word" looks a word up in it as it is on disk.
+    LexiconFile& Lexicon() { return lexicon_; }
+    const std::filesystem::path& LexiconPath() const { return lexiconPath_; }
 
     // Word list (wordlist/).
     void CountEntries();
@@ -158,49 +160,15 @@ class Worvane {
     // they were played in one look-up.
     void IndexCandidates();
 
-    // Letters (letters/): dealing, rearranging, laying out, the swap panel.
-    void DealLetters();
-    void Text1_Click(int Index);
-    void Command4_Click();
-    void Command5_Click();
-    void Command6_Click();
-    void Command9_Click();
-    void Text2_Click(int Index);
-    void SwapLetters_Click(int Index);
-    void Command15_Click();
-    void Command16_Click();
-    // When a click on them would do nothing: the lay-out row's box that cannot place its letter,
-    // "Lay Out Word" without a full row to lay out, "<" and ">" while a letter is held, "Mix
-    // Letters" with a gap in the row, a lilac box with no yellow letter to exchange, "Rotate
-    // Swap Letters" once the panel is used.
-    bool LayOutLetterStays(const Control& box) const;
-    bool LayOutCannotStart() const;
-    bool LetterIsHeld() const;
-    bool RowHasAGap() const;
-    bool NothingToExchange() const;
-    bool SwapPanelIsUsed() const;
-
     // Turns and scoring (turns/).
     void Command3_Click();
     void Command13_Click();
     void Command14_Click();
     void Command8_Click();
-    // The go lock: true from the moment a go starts to end until the computer's go is over, and
-    // a click that would end the go or the game does nothing meanwhile.
-    bool GoIsEnding() const;
     void FindComputerWord();
     void CheckWordUsed();
     void SortLetters();
     void ClaimSecretWords();
-
-    // Secret words (secretwords/).
-    void Word1_Click(int Index);
-    void Word2_Click(int Index);
-    void Word3_Click(int Index);
-    void Command7_Click();
-    void Command10_Click();
-    // A click on a secret letter already shown does nothing.
-    bool SecretLetterIsShown(const Control& cell) const;
 
     // The message the game shows when the word list is missing.
     Text MissingLexiconMessage() const;
@@ -208,33 +176,10 @@ class Worvane {
     Text TooFewFirstLettersMessage() const;
 
   private:
-    Answer MsgBox(const Text& text, Buttons buttons = Buttons::Ok,
-                  std::u32string_view title = kTitle);
-    [[noreturn]] void EndAtOnce();
-    void CentreLevelChoice();
-    // Shows or hides the frames of a game: all of the board but the level choice.
-    void ShowGameFrames(bool shown);
-    // The go lock's two moves, and the start of ending a go: the lock, then pending events run,
-    // so the board shows the go handed over before anything else happens.
-    void LockTheGo();
-    void UnlockTheGo();
-    void BeginToEndTheGo();
-    // Lets pending events run part-way through changing the board: until they have run, the
-    // input door turns every click away (session/events.cpp).
-    void LetEventsRunMidChange();
     // A played word scores kWordScore and the bonus onto score, and joins "Used Words"; returns
     // the new score. "Bonus Score" then shows the bonus for the words now listed.
     long long ScorePlayedWord(Control& score, const Text& word);
     void ShowBonus();
-    // The cells of secret word k, from 1, and the guess row below them.
-    const ControlArray& SecretWordCells(std::size_t k) const;
-    const ControlArray& GuessRow(std::size_t k) const;
-    // Letter `position` of secret word k shows in its cell and in its guess box.
-    void RevealSecretLetter(std::size_t k, int position);
-    void DrawSecretWords();
-    bool RingOfSeven() const;
-    void SetRearrangingEnabled(bool enabled);
-    void SetSwapPanelEnabled(bool enabled);
     int SearchRange() const;
     // The search of FindComputerWord in two steps: playing the rack's first unplayed anagram
     // (true when there is one), and the scratch values a search that finds none leaves. A turn
@@ -245,14 +190,6 @@ class Worvane {
     bool PlayAnagramOfRack(int mine = 0, int swap = 0);
     void EndFailedSearch();
     void PlayComputerWord();
-    void BuyLetter(std::size_t word, int Index);
-    // The question "Play Again" and the way back to the level choice; clearBoard also hides the
-    // game and empties the guess rows.
-    void EndOfGame(bool clearBoard);
-
-    // The word list and its last read: the set-up reads it once for its count, its draws and
-    // its candidate passes, and "Submit Word" looks a word up in it as it is on disk.
-    LexiconFile& Lexicon() { return lexicon_; }
     LexiconFile lexicon_;
     // The candidates as they were last indexed, which the searches read.
     std::vector<Text> indexedCandidates_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Worvane developers
 // claim.cpp: the computer pays 1200 points to name the secret words when that still wins.
+#include "shared/shared.h"
 #include "state/worvane.h"
 #include "turns/scoring.h"
 
@@ -19,10 +20,11 @@ void Worvane::ClaimSecretWords() {
            (claimed > yours ? U" I WIN!!" : U" But You Still WIN!!"));
 
     for (std::size_t k = 1; k <= kSecretWords; ++k) {
-        for (int position = 1; position <= kRackSize; ++position) RevealSecretLetter(k, position);
+        for (int position = 1; position <= kRackSize; ++position)
+            RevealSecretLetter(*this, k, position);
     }
     // The board stays as it is, with the words revealed, until the next game.
-    EndOfGame(/*clearBoard=*/false);
+    EndOfGame(*this, /*clearBoard=*/false);
 }
 
 }  // namespace worvane

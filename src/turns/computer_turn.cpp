@@ -4,6 +4,8 @@
 // random exchange, or now and then a jumble.
 #include <cmath>
 
+#include "letters/letters.h"
+#include "shared/shared.h"
 #include "state/worvane.h"
 
 namespace worvane {
@@ -17,7 +19,7 @@ int DrawIndex(Platform& port) {
 }  // namespace
 
 void Worvane::Command8_Click() {
-    LockTheGo();
+    LockTheGo(*this);
     Command16.enabled = true;
 
     for (int i = 1; i <= kRackSize; ++i) {
@@ -25,7 +27,7 @@ void Worvane::Command8_Click() {
         for (int j = 1; j <= kRackSize; ++j) {
             if (PlayAnagramOfRack(i, j)) {
                 // The word has been played and the letters dealt anew.
-                UnlockTheGo();
+                UnlockTheGo(*this);
                 return;
             }
         }
@@ -36,8 +38,8 @@ void Worvane::Command8_Click() {
 
     const int r = static_cast<int>(std::floor(2 * port_.Random()));
     if (ComputerSwapCount == 3 && r == 1) {
-        DealLetters();
-        UnlockTheGo();
+        DealLetters(*this);
+        UnlockTheGo(*this);
         ComputerSwapCount = 0;
         return;
     }
@@ -69,7 +71,7 @@ void Worvane::Command8_Click() {
                    U"Computer Swap");
         }
     }
-    UnlockTheGo();
+    UnlockTheGo(*this);
 }
 
 }  // namespace worvane

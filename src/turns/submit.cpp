@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Worvane developers
 // submit.cpp: "Submit Word" offers the yellow row as a word and hands the go to the computer.
+#include "letters/letters.h"
 #include "lexicon/file.h"
 #include "lexicon/messages.h"
+#include "shared/shared.h"
 #include "state/worvane.h"
 
 namespace worvane {
@@ -16,7 +18,7 @@ constexpr int kWordsCheckedForThePlayer = 50;
 }  // namespace
 
 void Worvane::Command3_Click() {
-    if (GoIsEnding())
+    if (GoIsEnding(*this))
         return;
     Text word;
     for (int i = 1; i <= kRackSize; ++i) {
@@ -31,7 +33,7 @@ void Worvane::Command3_Click() {
         return;
     }
 
-    BeginToEndTheGo();
+    BeginToEndTheGo(*this);
 
     bool found = false;
     try {
@@ -39,7 +41,7 @@ void Worvane::Command3_Click() {
     } catch (const LexiconError& error) {
         // Without the word list no word can be judged; the player keeps the go.
         MsgBox(LexiconErrorMessage(lexiconPath_, error));
-        UnlockTheGo();
+        UnlockTheGo(*this);
         return;
     }
 
@@ -47,7 +49,7 @@ void Worvane::Command3_Click() {
         MsgBox(U"Word Accepted");
         ScorePlayedWord(YourScore, word);
         ShowBonus();
-        DealLetters();
+        DealLetters(*this);
         Command8_Click();
     } else {
         MsgBox(U"Word Not In DataBase");

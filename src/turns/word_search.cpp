@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "letters/letters.h"
 #include "state/worvane.h"
 #include "turns/scoring.h"
 
@@ -80,8 +81,8 @@ void Worvane::PlayComputerWord() {
         UsedWords.Set(static_cast<std::size_t>(UsedWordCount), word);
     }
     ShowBonus();
-    SetSwapPanelEnabled(true);
-    DealLetters();
+    SetSwapPanelEnabled(*this, true);
+    DealLetters(*this);
 }
 
 }  // namespace worvane

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "door/game.h"
 #include "game_fixture.h"
 #include "game_view.h"
 
@@ -103,7 +104,8 @@ TEST(CandidateFill, NoMatchAtAllLeavesTheListEmpty) {
     FakePlatform fake;
     WordListFolder folder;
     folder.Write({"abcde", "fghij", "klmno"});
-    Worvane game(fake, folder.LexiconPath());
+    Game door{fake, folder.LexiconPath()};
+    Worvane& game = door.State();
     game.CountEntries();
     game.HiddenWords = {U"", U"abcde", U"fghij", U"klmno"};
     game.CandidateCount = 7;

@@ -3,10 +3,12 @@
 // spoken_control_test.cpp: what a screen reader is told of each control, for every front end.
 #include <gtest/gtest.h>
 
+#include "door/board_table.h"
+#include "door/game.h"
+#include "door/spoken_control.h"
 #include "fake_platform.h"
 #include "game_view.h"
-#include "session/events.h"
-#include "session/spoken_control.h"
+#include "letters/letters.h"
 #include "state/worvane.h"
 #include "word_list_folder.h"
 
@@ -20,7 +22,8 @@ using test::U8;
 TEST(SpokenControls, EveryControlAClickReachesIsPressableAndNamed) {
     test::FakePlatform fake;
     test::WordListFolder folder;
-    const Worvane game(fake, folder.LexiconPath());
+    const Game door{fake, folder.LexiconPath()};
+    const Worvane& game = door.State();
     for (const Control& c : game.board().Controls()) {
         SCOPED_TRACE(c.DisplayName());
         const SpokenControl spoken = Speak(game, c);
@@ -41,10 +44,11 @@ TEST(SpokenControls, EveryControlAClickReachesIsPressableAndNamed) {
 TEST(SpokenControls, LetterBoxesSayTheirLetterTheHeldOneAndTheHiddenOnes) {
     test::FakePlatform fake;
     test::WordListFolder folder;
-    Worvane game(fake, folder.LexiconPath());
+    Game door{fake, folder.LexiconPath()};
+    Worvane& game = door.State();
     test::Lay(game.Text1, "garden");
     test::Lay(game.Word1, "p__n__");
-    game.Text1_Click(3);  // "r" goes into the hand
+    Text1_Click(game, 3);  // "r" goes into the hand
 
     struct Case {
         const Control& control;

@@ -11,10 +11,12 @@
 #include <system_error>
 
 #include "case_names.h"
+#include "door/game.h"
 #include "fake_platform.h"
 #include "game_view.h"
 #include "held_file.h"
 #include "lexicon/file.h"
+#include "session/session.h"
 #include "settled_file.h"
 #include "state/worvane.h"
 #include "word_list_folder.h"
@@ -35,13 +37,15 @@ class OddWordList : public ::testing::Test {
   protected:
     FakePlatform fake;
     WordListFolder folder;
-    std::unique_ptr<Worvane> game = std::make_unique<Worvane>(fake, folder.LexiconPath());
+    std::unique_ptr<Game> door = std::make_unique<Game>(fake, folder.LexiconPath());
+    Worvane* game = &door->State();
 
-    void SetUp() override { game->Form_Load(); }
+    void SetUp() override { Form_Load(*game); }
 
     void PlayFrom(const std::filesystem::path& path) {
-        game = std::make_unique<Worvane>(fake, path);
-        game->Form_Load();
+        door = std::make_unique<Game>(fake, path);
+        game = &door->State();
+        Form_Load(*game);
     }
 
     // The player clicks a level and "OK"; entries 1, 2 and 3 of count are drawn and the
@@ -49,8 +53,8 @@ class OddWordList : public ::testing::Test {
     void Start(int count) {
         fake.Script({DrawEntry(1, count), DrawEntry(2, count), DrawEntry(3, count)});
         fake.Script(DealTaking(std::vector<int>(18, 1)));
-        game->Click(game->Option1(1));
-        game->Click(game->Command1);
+        door->Press(game->Option1(1));
+        door->Press(game->Command1);
     }
 
     // The one message shown, after which the program ended before any game frame was shown.
@@ -320,8 +324,9 @@ INSTANTIATE_TEST_SUITE_P(Faults, UnreadableList, ::testing::ValuesIn(kFaults), t
 
 TEST_F(SubmitAgainst, RunningOutOfMemoryInTheComputersTurnIsToldAndTheProgramEnds) {
     Lay(game->Text1, "lowest");
+    ShowBoard(*game);
     fake.onRandom = [] { throw std::bad_alloc(); };
-    EXPECT_THROW(game->Click(game->Command3), ProgramEnded);
+    EXPECT_THROW(door->Press(game->Command3), ProgramEnded);
     EXPECT_EQ(MessageTexts(fake),
               (std::vector<std::string>{"Word Accepted",
                                         "There is not enough memory to play with "
