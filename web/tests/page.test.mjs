@@ -3,42 +3,75 @@
 // page.test.mjs: whole games played through the page in headless Chromium, with the mouse and
 // with the keyboard alone; after every action the page must show the game's own state.
 //
-// WORVANE_WEB_SITE is the built page's folder; WORVANE_WEB_SCREENSHOT, when set, is where the
-// picture of the board in a game goes (else into the test's own temporary folder).
+// WORVANE_WEB_SITE is the built page's folder; WORVANE_WEB_SCREENSHOT and
+// WORVANE_WEB_PHONE_SCREENSHOT, when set, are where the pictures of the board in a game, on a
+// desktop and on a phone, go (else into the test's own temporary folder).
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import http from 'node:http';
-import { mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { extname, join, resolve } from 'node:path';
+import { gzipSync } from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 
 const site = resolve(process.env.WORVANE_WEB_SITE ?? '');
 const scratch = mkdtempSync(join(tmpdir(), 'worvane-web-'));
 const screenshot = process.env.WORVANE_WEB_SCREENSHOT || join(scratch, 'web-board.png');
-const words = readFileSync(join(site, 'Lexicon.txt'), 'latin1').split(/[\r\n,]+/)
+const phoneScreenshot = process.env.WORVANE_WEB_PHONE_SCREENSHOT || join(scratch, 'phone-board.png');
+const siteFiles = readdirSync(site);
+const siteFile = (stem, ext) => siteFiles.find((f) => f.startsWith(stem + '.') && f.endsWith(ext));
+const words = readFileSync(join(site, siteFile('Lexicon', '.txt')), 'latin1').split(/[\r\n,]+/)
   .filter((w) => w.length === 6);
 
 let server;
 let browser;
 let origin;
 
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
-  '.wasm': 'application/wasm', '.txt': 'text/plain', '.svg': 'image/svg+xml' };
+// The server sends what the README asks of a host: the policy, the types, compressed bodies, and
+// cache lifetimes by name. While offline is set it drops every connection, as a lost network
+// does; /plain.html is a plain static page to time the game's against.
+const policy = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; " +
+  "img-src 'self' data:; connect-src 'self'; manifest-src 'self'; worker-src 'self'";
+const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
+  '.wasm': 'application/wasm', '.txt': 'text/plain', '.svg': 'image/svg+xml', '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json' };
+const plainPage = '<!DOCTYPE html><html lang="en"><head><meta charset="utf-8"><title>Plain</title>' +
+  '</head><body><p>A plain static page.</p></body></html>';
+const host = { offline: false };
+
+function serve(request, response) {
+  if (host.offline) {
+    request.socket.destroy();
+    return;
+  }
+  const path = request.url === '/' ? '/index.html' : request.url.split('?')[0];
+  const file = join(site, path);
+  let body;
+  try {
+    if (path === '/plain.html') body = Buffer.from(plainPage);
+    else if (!file.startsWith(site) || !statSync(file).isFile()) throw new Error('not a file');
+    else body = readFileSync(file);
+  } catch {
+    response.writeHead(404, { 'content-security-policy': policy });
+    response.end();
+    return;
+  }
+  const headers = { 'content-type': types[extname(path)] ?? 'application/octet-stream',
+    'content-security-policy': policy, 'x-content-type-options': 'nosniff',
+    // A name with its content's hash never changes; the others are asked after every time.
+    'cache-control': /\.[0-9a-f]{12}\./.test(path) ? 'public, max-age=31536000, immutable' : 'no-cache' };
+  if (/\bgzip\b/.test(request.headers['accept-encoding'] ?? '') && !/\.png$/.test(path)) {
+    headers['content-encoding'] = 'gzip';
+    headers.vary = 'accept-encoding';
+    body = gzipSync(body);
+  }
+  response.writeHead(200, headers);
+  response.end(body);
+}
 
 before(async () => {
-  server = http.createServer((request, response) => {
-    const path = request.url === '/' ? '/index.html' : request.url.split('?')[0];
-    const file = join(site, path);
-    try {
-      if (!file.startsWith(site) || !statSync(file).isFile()) throw new Error('not a file');
-      response.writeHead(200, { 'content-type': types[extname(file)] ?? 'application/octet-stream' });
-      response.end(readFileSync(file));
-    } catch {
-      response.writeHead(404);
-      response.end();
-    }
-  });
+  server = http.createServer(serve);
   await new Promise((ready) => server.listen(0, '127.0.0.1', ready));
   origin = 'http://127.0.0.1:' + server.address().port + '/';
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
@@ -64,9 +97,9 @@ after(async () => {
 // A page with the clock held at the given time of day, so every new game is seeded alike, and
 // every page error, failed request and error message recorded. A page of its own browser context
 // starts with an empty cache.
-async function openPage(hours, minutes, context = browser) {
+async function openPage(hours, minutes, context = browser, viewport = { width: 900, height: 700 }) {
   const page = await context.newPage();
-  await page.setViewport({ width: 900, height: 700 });
+  await page.setViewport(viewport);
   if (context !== browser) await browserPagesLoaded(context);
   const errors = [];
   page.on('pageerror', (e) => errors.push('page error: ' + e.message));
@@ -114,6 +147,7 @@ async function checkPage(page) {
   const wrong = await page.evaluate(() => {
     const state = worvaneGame.state();
     const out = [];
+    const narrow = document.body.classList.contains('narrow');
     if (document.getElementById('caption').textContent !== state.caption) out.push('caption');
     const byName = new Map(state.controls.map((s) => [s.name, s]));
     for (const s of state.controls) {
@@ -143,9 +177,29 @@ async function checkPage(page) {
       if (label === null && s.label && s.label !== text) out.push(s.name + ': unnamed');
       if ((el.getAttribute('aria-description') ?? '') !== s.description) out.push(s.name + ': description');
       if ((el.getAttribute('aria-pressed') === 'true') !== s.selected) out.push(s.name + ': selected');
+      // As designed; on a narrow screen each frame scaled as a whole, its controls in their
+      // places in it, and the frames on the window side by side with none.
       const place = [el.offsetLeft, el.offsetTop, el.offsetWidth, el.offsetHeight];
-      const twips = [s.left, s.top, s.width, s.height].map((t) => t / 15);
-      if (place.some((p, i) => Math.abs(p - twips[i]) > 1)) out.push(s.name + ': place ' + place);
+      const frame = el.parentElement.closest('.control');
+      let [sx, sy] = [1, 1];
+      if (narrow && frame) {
+        const f = byName.get(frame.dataset.name);
+        [sx, sy] = [frame.offsetWidth * 15 / f.width, frame.offsetHeight * 15 / f.height];
+      }
+      const twips = [s.left * sx, s.top * sy, s.width * sx, s.height * sy].map((t) => t / 15);
+      if (narrow && !frame) {
+        const box = el.getBoundingClientRect();
+        if (box.left < 0 || box.right > document.documentElement.clientWidth) out.push(s.name + ': outside');
+      } else if (place.some((p, i) => Math.abs(p - twips[i]) > 1)) out.push(s.name + ': place ' + place);
+    }
+    if (narrow) {
+      const top = [...document.getElementById('client').children].filter((el) => el.checkVisibility())
+        .map((el) => el.getBoundingClientRect());
+      // The level choice lies on its backdrop; the game's frames lie apart.
+      const apart = top.every((a, i) => top.every((b, j) => i === j || a.bottom <= b.top || b.bottom <= a.top ||
+        (a.left >= b.left && a.right <= b.right && a.top >= b.top && a.bottom <= b.bottom) ||
+        (b.left >= a.left && b.right <= a.right && b.top >= a.top && b.bottom <= a.bottom)));
+      if (!apart) out.push('frames overlap');
     }
     return out;
   });
@@ -566,27 +620,111 @@ test('first frame of the level choice after navigation from 127.0.0.1', async ()
   await context.close();
 });
 
-test('the board keeps its proportions and fills the browser window', async () => {
+test('the board keeps its proportions and fills the browser window, and zooming in enlarges it', async () => {
   const session = await openPage(8, 20);
   const { page } = session;
-  for (const [width, height] of [[480, 800], [1600, 700], [900, 700]]) {
+  const fitIn = async (width, height) => {
     await page.setViewport({ width, height });
     await page.waitForFunction((w) => document.documentElement.clientWidth === w, {}, width);
     await new Promise((settled) => setTimeout(settled, 100));
-    const fit = await page.evaluate(() => {
+    return page.evaluate(() => {
       const s = worvaneGame.state();
       const board = document.getElementById('window').getBoundingClientRect();
       const stage = document.getElementById('stage').getBoundingClientRect();
       return { ratio: board.width / board.height, wanted: s.width / s.height,
         inside: board.left >= stage.left - 0.5 && board.right <= stage.right + 0.5 &&
           board.top >= stage.top - 0.5 && board.bottom <= stage.bottom + 0.5,
-        fills: Math.max(board.width / stage.width, board.height / stage.height) };
+        fills: Math.max(board.width / stage.width, board.height / stage.height),
+        narrow: document.body.classList.contains('narrow') };
     });
+  };
+  for (const [width, height] of [[1600, 700], [900, 700], [1000, 720]]) {
+    const fit = await fitIn(width, height);
     assert.ok(Math.abs(fit.ratio - fit.wanted) < 0.01, JSON.stringify(fit));
-    assert.ok(fit.inside, JSON.stringify(fit));
+    assert.ok(fit.inside && !fit.narrow, JSON.stringify(fit));
     assert.ok(fit.fills > 0.99, JSON.stringify(fit));
   }
+  // A window of 1300 by 900 at 100 %, 150 % and 300 %: the window's CSS pixels shrink and the
+  // level choice's device pixels grow, at 300 % in the narrow layout.
+  const zoomed = [];
+  for (const zoom of [1, 1.5, 3]) {
+    const fit = await fitIn(Math.round(1300 / zoom), Math.round(900 / zoom));
+    assert.equal(fit.narrow, zoom === 3, JSON.stringify(fit));
+    zoomed.push(zoom * await page.$eval('[data-name="Frame1"]', (el) => el.getBoundingClientRect().width));
+  }
+  assert.ok(zoomed[0] < zoomed[1] && zoomed[1] < zoomed[2], 'the level choice\'s device pixels across: ' + zoomed);
   await checkPage(page);
+  await assertNoErrors(session);
+  await page.close();
+});
+
+// What a finger and an eye meet on a phone: every control that takes a press smaller than
+// 24 by 24 CSS pixels, every text under 12 pixels, and whether the page is wider than the screen.
+async function phoneCheck(page) {
+  return page.evaluate(() => {
+    const small = [];
+    let smallest = Infinity;
+    for (const el of document.querySelectorAll('#client .control')) {
+      if (!el.checkVisibility() || !el.matches('button, input, [role="listbox"]')) continue;
+      const box = el.getBoundingClientRect();
+      smallest = Math.min(smallest, box.width, box.height);
+      if (box.width < 24 || box.height < 24) {
+        small.push(el.dataset.name + ' ' + box.width.toFixed(1) + 'x' + box.height.toFixed(1));
+      }
+    }
+    const tiny = [];
+    const texts = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+    const holders = new Set(document.querySelectorAll('input[type="text"]'));
+    for (let node = texts.nextNode(); node; node = texts.nextNode()) {
+      if (node.textContent.trim()) holders.add(node.parentElement);
+    }
+    for (const el of holders) {
+      if (!el.checkVisibility()) continue;
+      const size = parseFloat(getComputedStyle(el).fontSize);
+      if (size < 12) tiny.push((el.dataset.name || el.id || el.tagName) + ' ' + size.toFixed(1) + 'px');
+    }
+    const root = document.documentElement;
+    return { small, tiny, sideways: root.scrollWidth > root.clientWidth, smallest };
+  });
+}
+
+test('on a phone held upright the frames stack, every control is a finger\'s size, and a tap swaps', async () => {
+  const phone = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+  const session = await openPage(10, 40, browser, phone);
+  const { page } = session;
+  const tapOn = async (name, answer) => {
+    await page.tap('[data-name="' + name + '"]');
+    const seen = await settle(page, answer);
+    await checkPage(page);
+    return seen;
+  };
+  assert.equal(await page.evaluate(() => document.body.classList.contains('narrow')), true);
+  await checkPage(page);
+  const choice = await phoneCheck(page);
+  assert.deepEqual(choice, { small: [], tiny: [], sideways: false, smallest: choice.smallest });
+
+  await tapOn('Option1(6)');
+  await tapOn('Command1', okOrYes);
+  let s = await state(page);
+  assert.equal(control(s, 'Frame4').visible, true);
+  const game = await phoneCheck(page);
+  assert.deepEqual(game, { small: [], tiny: [], sideways: false, smallest: game.smallest });
+
+  const yellow = row(s, 'Text1');
+  await tapOn('Text1(1)');
+  await tapOn('Text1(2)');
+  s = await state(page);
+  assert.deepEqual(row(s, 'Text1'), [yellow[1], yellow[0], ...yellow.slice(2)]);
+  // The whole board in one picture: a screen as tall as the board and the toolbar under it.
+  const tall = await page.evaluate(() => document.getElementById('stage').scrollHeight +
+    document.getElementById('toolbar').offsetHeight);
+  await page.setViewport({ ...phone, height: tall });
+  await page.waitForFunction((h) => window.innerHeight === h, {}, tall);
+  await checkPage(page);
+  await page.screenshot({ path: phoneScreenshot });
+  console.log('# phone, 390 by 844: the smallest control a finger presses is ' +
+    Math.min(choice.smallest, game.smallest).toFixed(1) + ' CSS px across or down; the board ' +
+    'scrolls to ' + tall + ' px');
   await assertNoErrors(session);
   await page.close();
 });
