@@ -13,9 +13,12 @@ import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync
 import { tmpdir } from 'node:os';
 import { extname, join, resolve } from 'node:path';
 import { gzipSync } from 'node:zlib';
+import { spawn } from 'node:child_process';
 import puppeteer from 'puppeteer-core';
+import { AxePuppeteer } from '@axe-core/puppeteer';
 
 const site = resolve(process.env.WORVANE_WEB_SITE ?? '');
+const here = new URL('.', import.meta.url).pathname;
 const scratch = mkdtempSync(join(tmpdir(), 'worvane-web-'));
 const screenshot = process.env.WORVANE_WEB_SCREENSHOT || join(scratch, 'web-board.png');
 const phoneScreenshot = process.env.WORVANE_WEB_PHONE_SCREENSHOT || join(scratch, 'phone-board.png');
@@ -38,7 +41,10 @@ const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '
   '.webmanifest': 'application/manifest+json' };
 const plainPage = '<!DOCTYPE html><html lang="en"><head><meta charset="utf-8"><title>Plain</title>' +
   '</head><body><p>A plain static page.</p></body></html>';
-const host = { offline: false };
+// offline: every connection dropped; change: [name, from, to] edits to what a file sends, as a
+// new build would.
+const host = { offline: false, change: [] };
+const zipped = new Map();
 
 function serve(request, response) {
   if (host.offline) {
@@ -61,10 +67,15 @@ function serve(request, response) {
     'content-security-policy': policy, 'x-content-type-options': 'nosniff',
     // A name with its content's hash never changes; the others are asked after every time.
     'cache-control': /\.[0-9a-f]{12}\./.test(path) ? 'public, max-age=31536000, immutable' : 'no-cache' };
+  for (const [name, from, to] of host.change) {
+    if (name === path) body = Buffer.from(body.toString('utf8').replace(from, to));
+  }
   if (/\bgzip\b/.test(request.headers['accept-encoding'] ?? '') && !/\.png$/.test(path)) {
     headers['content-encoding'] = 'gzip';
     headers.vary = 'accept-encoding';
-    body = gzipSync(body);
+    const key = path + '\n' + body.length + '\n' + JSON.stringify(host.change);
+    if (!zipped.has(key)) zipped.set(key, gzipSync(body, { level: 9 }));
+    body = zipped.get(key);
   }
   response.writeHead(200, headers);
   response.end(body);
@@ -115,9 +126,11 @@ async function openPage(hours, minutes, context = browser, viewport = { width: 9
       static now() { return held; }
     };
   }, hours, minutes);
-  await page.goto(origin);
+  const loaded = [];
+  page.on('requestfinished', (r) => loaded.push(new URL(r.url()).pathname));
+  const response = await page.goto(origin);
   await page.waitForFunction(() => window.worvaneStats.firstFrame !== null && worvaneGame.idle());
-  return { page, errors };
+  return { page, errors, response, loaded };
 }
 
 // A new browser context opens a window of its own, and with it the browser's own pages for that
@@ -192,6 +205,10 @@ async function checkPage(page) {
         if (box.left < 0 || box.right > document.documentElement.clientWidth) out.push(s.name + ': outside');
       } else if (place.some((p, i) => Math.abs(p - twips[i]) > 1)) out.push(s.name + ': place ' + place);
     }
+    // The document's order is the game's Tab order, and no tabindex overrides it.
+    const tabbed = [...document.querySelectorAll('#client [data-tab]')].map((el) => el.dataset.name);
+    if (JSON.stringify(tabbed) !== JSON.stringify(worvaneGame.tabOrder())) out.push('document order ' + tabbed);
+    for (const el of document.querySelectorAll('[tabindex]')) if (el.tabIndex > 0) out.push(el.dataset.name + ': tabindex');
     if (narrow) {
       const top = [...document.getElementById('client').children].filter((el) => el.checkVisibility())
         .map((el) => el.getBoundingClientRect());
@@ -598,26 +615,64 @@ test('a whole game by keyboard alone', async () => {
   await page.close();
 });
 
-// Shown, not asserted: a wall-clock figure depends on the machine and what else runs on it.
-// The first navigation is made in a context of its own, so nothing the other tests loaded is
-// cached for it.
-test('first frame of the level choice after navigation from 127.0.0.1', async () => {
-  const context = await browser.createBrowserContext();
-  const session = await openPage(12, 0, context);
-  const { page } = session;
-  const times = [await page.evaluate(() => window.worvaneStats.firstFrame)];
+// Shown, not asserted: a wall-clock figure depends on the machine and what else runs on it. Each
+// first navigation is made in a context of its own, so nothing the other tests loaded is cached
+// for it; a plain static page's first paint, in the same browser from the same server, stands
+// beside it in turn, so a passing load on the machine falls on both.
+test('first frame of the level choice after a first navigation, against a plain page\'s first paint', async () => {
+  const firstPaint = async () => {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport({ width: 900, height: 700 });
+    await browserPagesLoaded(context);
+    await page.goto(origin + 'plain.html');
+    const paint = await page.evaluate(() => new Promise((resolve) => new PerformanceObserver((list) => {
+      const entry = list.getEntries().find((e) => e.name === 'first-paint');
+      if (entry) resolve(entry.startTime);
+    }).observe({ type: 'paint', buffered: true })));
+    await context.close();
+    return paint;
+  };
+  const plain = [];
+  const game = [];
+  let first = null;
+  for (let round = 0; round < 3; round++) {
+    plain.push(await firstPaint());
+    const context = await browser.createBrowserContext();
+    const session = await openPage(12, 0, context);
+    game.push(await session.page.evaluate(() => window.worvaneStats.firstFrame));
+    await checkPage(session.page);
+    await assertNoErrors(session);
+    if (first === null) first = session;
+    else await context.close();
+  }
+  const { page } = first;
+  const times = [];
   for (let n = 0; n < 6; n++) {
     await page.reload();
     await page.waitForFunction(() => window.worvaneStats.firstFrame !== null && worvaneGame.idle());
     times.push(await page.evaluate(() => window.worvaneStats.firstFrame));
   }
   await checkPage(page);
-  const warm = times.slice(1).sort((a, b) => a - b);
-  console.log('# first frame of the level choice: ' + times[0].toFixed(1) +
-    ' ms after the first navigation, with an empty cache; reloaded: median ' + warm[warm.length >> 1].toFixed(1) +
-    ' ms, ' + warm[0].toFixed(1) + ' to ' + warm[warm.length - 1].toFixed(1) + ' ms');
-  await assertNoErrors(session);
-  await context.close();
+  await assertNoErrors(first);
+  await page.browserContext().close();
+  const median = (list) => [...list].sort((a, b) => a - b)[list.length >> 1];
+  console.log('# first frame of the level choice after a first navigation with an empty cache: ' +
+    game.map((t) => t.toFixed(1)).join(', ') + ' ms; a plain page\'s first paint: ' +
+    plain.map((t) => t.toFixed(1)).join(', ') + ' ms; medians ' + (median(game) / median(plain)).toFixed(2) +
+    ' to 1 (budget 2); reloaded: median ' + median(times).toFixed(1) + ' ms');
+
+  // What the first navigation loaded, as the server sends it: within 200 KB.
+  const files = [...new Set(first.loaded)].map((path) => (path === '/' ? '/index.html' : path));
+  const sizes = files.map((path) => {
+    const body = readFileSync(join(site, path));
+    return { path, bytes: body.length, gzipped: /\.png$/.test(path) ? body.length : gzipSync(body, { level: 9 }).length };
+  });
+  const total = sizes.reduce((sum, f) => sum + f.gzipped, 0);
+  console.log('# the first navigation loads ' + sizes.map((f) => f.path.slice(1) + ' ' + f.gzipped).join(', ') +
+    ': ' + total + ' bytes gzipped');
+  assert.ok(files.some((f) => f.endsWith('.wasm')) && files.some((f) => f.startsWith('/Lexicon.')), files.join());
+  assert.ok(total <= 200 * 1024, total + ' bytes gzipped');
 });
 
 test('the board keeps its proportions and fills the browser window, and zooming in enlarges it', async () => {
@@ -796,4 +851,168 @@ test('random play through the page', async () => {
   console.log('# random play: 300 steps, ' + games + ' games ended in the page');
   await assertNoErrors(session);
   await page.close();
+});
+
+// The browser's own checks of an app a player can install: the errors it would give.
+async function installabilityErrors(page) {
+  const cdp = await page.createCDPSession();
+  const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+  const manifest = await cdp.send('Page.getAppManifest');
+  await cdp.detach();
+  return [...installabilityErrors.map((e) => e.errorId), ...manifest.errors.map((e) => e.message)];
+}
+
+test('the site under its policy: installable, playing offline after one visit, and a new build on the next visit online', async () => {
+  // A context of its own keeps this test's service worker and its copies from the others; the
+  // browser checks installability only outside such a context.
+  const installed = await openPage(11, 15);
+  assert.deepEqual(await installabilityErrors(installed.page), []);
+  await installed.page.close();
+  const context = await browser.createBrowserContext();
+  const session = await openPage(11, 15, context);
+  const { page, response } = session;
+  assert.equal(response.headers()['content-security-policy'], policy);
+  assert.equal(response.headers()['content-encoding'], 'gzip');
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+
+  // Offline: the kept site starts, and a game starts from the kept word list.
+  const offlineReload = async () => {
+    host.offline = true;
+    try {
+      await page.reload();
+      await page.waitForFunction(() => window.worvaneStats.firstFrame !== null && worvaneGame.idle());
+      await checkPage(page);
+      await clickOn(page, 'Option1(2)');
+      await clickOn(page, 'Command1', okOrYes);
+      assert.equal(control(await state(page), 'Frame4').visible, true);
+      return page.evaluate(() => document.querySelector('meta[name="worvane-build"]')?.content ?? null);
+    } finally {
+      host.offline = false;
+    }
+  };
+  assert.equal(await offlineReload(), null);
+  // The page's own connection is refused while offline; the browser says so in the console.
+  const offline = (e) => /net::ERR_|request failed|Failed to load resource/.test(e);
+  session.errors.splice(0, session.errors.length, ...session.errors.filter((e) => !offline(e)));
+
+  // A new build: the next visit online shows it, and it is what plays offline after.
+  host.change = [['/index.html', '<meta charset="utf-8">', '<meta charset="utf-8"><meta name="worvane-build" content="next">'],
+    ['/sw.js', "'worvane-", "'worvane-next-"]];
+  try {
+    await page.reload();
+    await page.waitForFunction(() => window.worvaneStats.firstFrame !== null && worvaneGame.idle());
+    assert.equal(await page.$eval('meta[name="worvane-build"]', (m) => m.content), 'next');
+    await page.waitForFunction(async () => (await caches.keys()).every((k) => k.startsWith('worvane-next-')));
+    assert.equal(await offlineReload(), 'next');
+  } finally {
+    host.change = [];
+  }
+  session.errors.splice(0, session.errors.length, ...session.errors.filter((e) => !offline(e)));
+  await assertNoErrors(session);
+  await context.close();
+});
+
+// Each way the game can fail to load, as a browser or a host may cause it: the page says what
+// went wrong and what to try, in an alert a screen reader reads out.
+test('a page that cannot load the game says so, and what to try', async () => {
+  const program = readFileSync(join(site, siteFile('worvane-web', '.wasm')));
+  const cases = [
+    { what: 'no WebAssembly', says: /does not run WebAssembly/,
+      before: (page) => page.evaluateOnNewDocument(() => { delete window.WebAssembly; }) },
+    { what: 'the wrong type', says: /as \u201capplication\/octet-stream\u201d, not as \u201capplication\/wasm\u201d/,
+      intercept: (r) => /\.wasm$/.test(r.url()) &&
+        r.respond({ status: 200, contentType: 'application/octet-stream', body: program }) },
+    { what: 'a failed fetch', says: /could not be fetched/,
+      intercept: (r) => /\.wasm$/.test(r.url()) && r.abort('connectionrefused') },
+    { what: 'a missing script', says: /did not load/,
+      intercept: (r) => /\/worvane-web\.[0-9a-f]+\.js$/.test(r.url()) && r.respond({ status: 404, body: '' }) },
+  ];
+  for (const c of cases) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    if (c.before) await c.before(page);
+    await page.setRequestInterception(true);
+    page.on('request', (r) => {
+      if (!(c.intercept && c.intercept(r))) r.continue();
+    });
+    await page.goto(origin);
+    await page.waitForFunction(() => document.getElementById('load-failed').textContent !== '');
+    const alert = await page.$eval('#load-failed', (el) => ({ role: el.getAttribute('role'),
+      shown: el.checkVisibility(), text: el.textContent }));
+    assert.equal(alert.role, 'alert', c.what);
+    assert.ok(alert.shown, c.what);
+    assert.match(alert.text, c.says, c.what);
+    assert.match(alert.text, /Try reloading the page/, c.what);
+    await context.close();
+  }
+});
+
+async function axe(page, withContrast) {
+  const checker = new AxePuppeteer(page);
+  if (!withContrast) checker.disableRules(['color-contrast']);
+  const { violations } = await checker.analyze();
+  return violations.map((v) => v.id + ': ' + v.nodes.map((n) => n.target.join(' ')).join(', '));
+}
+
+// The board's own colours stay as the game has them, whose contrast is left out; asked for more
+// contrast, every text is checked too.
+test('axe-core finds nothing at the level choice, in a game, with a message box open and at the end', async () => {
+  const counts = [];
+  for (const more of [false, true]) {
+    const session = await openPage(13, 25);
+    const { page } = session;
+    if (more) {
+      // Through the protocol itself: puppeteer's own call knows no prefers-contrast.
+      const cdp = await page.createCDPSession();
+      await cdp.send('Emulation.setEmulatedMedia', { features: [{ name: 'prefers-contrast', value: 'more' }] });
+    }
+    const found = {};
+    found['level choice'] = await axe(page, more);
+    await clickOn(page, 'Option1(4)');
+    await clickOn(page, 'Command1', okOrYes);
+    found['in a game'] = await axe(page, more);
+    // The red letter in a lilac box: the game's own red, or one that reads.
+    const red = await page.$eval('[data-name="SwapLetters(1)"]', (el) => getComputedStyle(el).color);
+    assert.equal(red === 'rgb(255, 0, 0)', !more, red);
+    await page.click('[data-name="Command10"]');
+    await page.waitForFunction(() => document.getElementById('message').open);
+    found['a message box'] = await axe(page, more);
+    await settle(page, (title, text) => (/Resign/.test(text) ? 'Yes' : /Play Again/.test(text) ? 'No' : 'OK'));
+    assert.equal(await page.evaluate(() => document.getElementById('ended').hidden), false);
+    found['the end'] = await axe(page, more);
+    assert.deepEqual(found, { 'level choice': [], 'in a game': [], 'a message box': [], 'the end': [] },
+      more ? 'with more contrast' : 'the default look');
+    counts.push((more ? 'with more contrast, contrast included: ' : 'default look, contrast left out: ') +
+      Object.entries(found).map(([k, v]) => k + ' ' + v.length).join(', '));
+    await assertNoErrors(session);
+    await page.close();
+  }
+  console.log('# axe-core violations: ' + counts.join('; '));
+});
+
+// The server scripts/web runs sends what the README asks of a host.
+test('the server of scripts/web sends each file\'s type, gzip, the policy and its cache lifetime', async () => {
+  const server = spawn('python3', [resolve(here, '../../scripts/web-server'), '--port', '0', site],
+    { stdio: ['ignore', 'pipe', 'inherit'] });
+  try {
+    const address = await new Promise((ready) => server.stdout.once('data', (d) => ready(String(d).trim())));
+    const wasm = siteFile('worvane-web', '.wasm');
+    for (const [name, file, type, cache] of [
+      ['', 'index.html', 'text/html; charset=utf-8', 'no-cache'],
+      [wasm, wasm, 'application/wasm', 'public, max-age=31536000, immutable'],
+      ['sw.js', 'sw.js', 'text/javascript', 'no-cache'],
+      ['manifest.webmanifest', 'manifest.webmanifest', 'application/manifest+json', 'no-cache']]) {
+      const answer = await fetch(address + name, { headers: { 'accept-encoding': 'gzip' } });
+      const headers = Object.fromEntries(answer.headers);
+      assert.deepEqual([answer.status, headers['content-type'], headers['content-encoding'],
+        headers['content-security-policy'], headers['cache-control']], [200, type, 'gzip', policy, cache], name);
+      assert.ok(Buffer.from(await answer.arrayBuffer()).equals(readFileSync(join(site, file))), name);
+    }
+    // Nothing outside the site, however the path is put.
+    const outside = await new Promise((answered) => http.get(address + 'x', { path: '/../CMakeCache.txt' },
+      (r) => { r.resume(); answered(r.statusCode); }));
+    assert.equal(outside, 404);
+  } finally {
+    server.kill();
+  }
 });
