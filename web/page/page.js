@@ -384,6 +384,7 @@
 
     // The game says where it looks for its word list; the page puts the list there.
     placeList(module, path) {
+      performance.mark('worvane-main');
       this.listModule = module;
       this.listPath = path;
     }
