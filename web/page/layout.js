@@ -20,6 +20,9 @@
   const kGap = 10;
   const kLargestNarrowScale = 2;
 
+  // The stage's last size, which a new game's board starts from.
+  let lastStageSize = null;
+
   function overlap(a, b) {
     return a.left < b.left + b.width && b.left < a.left + a.width &&
       a.top < b.top + b.height && b.top < a.top + a.height;
@@ -51,6 +54,14 @@
     return groups.sort((a, b) => a.order - b.order);
   }
 
+  // The stage's size before the first game's board is built: the page is still all but empty, so
+  // its layout costs next to nothing, and the board is placed as it is first drawn.
+  function measure(stage) {
+    if (lastStageSize !== null) return;
+    const box = stage.getBoundingClientRect();
+    lastStageSize = [box.width, box.height];
+  }
+
   class Layout {
     // data: the board's controls as the game hands them; els: their elements; topLevel: the
     // controls on the window, in the document's order.
@@ -61,12 +72,12 @@
       this.stage = stage;
       this.windowEl = windowEl;
       this.state = null;
-      this.stageSize = null;
+      this.stageSize = lastStageSize;
       this.targets = data.tabOrder.filter((id) => data.controls[id].kind !== 'list');
       this.observer = new ResizeObserver((entries) => {
         const box = entries[entries.length - 1].contentRect;
         const was = this.stageSize;
-        this.stageSize = [box.width, box.height];
+        this.stageSize = lastStageSize = [box.width, box.height];
         // The narrow layout's height is its own: only a new width changes it.
         if (was && was[0] === box.width && (box.width < kNarrowWidth || was[1] === box.height)) {
           return;
@@ -100,6 +111,8 @@
       document.body.classList.toggle('narrow', narrow);
       if (narrow) this.drawNarrow(state);
       else this.drawDesigned(state);
+      // Shown once in its place, so that nothing on the page moves as the board first comes.
+      this.windowEl.classList.add('placed');
     }
 
     // Every control at its place in its frame, scaled by sx across and sy down; the window's
@@ -166,5 +179,5 @@
     }
   }
 
-  window.worvaneLayout = { Layout, kPixelsPerTwip };
+  window.worvaneLayout = { Layout, measure };
 })();

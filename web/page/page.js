@@ -406,7 +406,7 @@
   }
 
   // The bundled list, under the name the page's preload gives it.
-  const bundled = fetch(document.querySelector('link[rel="preload"][as="fetch"]').href)
+  const bundled = fetch(document.getElementById('word-list').href)
     .then((r) => r.arrayBuffer()).then((b) => {
       bundledList = new Uint8Array(b);
     }, (e) => error('word list: ' + e));
@@ -417,6 +417,7 @@
     ended.hidden = true;
     windowEl.inert = false;
     if (current) current.stop();
+    worvaneLayout.measure(stage);
     const page = new GamePage();
     current = page;
     if (typeof createWorvane !== 'function') {

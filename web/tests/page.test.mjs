@@ -423,11 +423,11 @@ test('whole games with the mouse: every action shows the game\'s own state', asy
   const shown = gaveIn.find((b) => b.text.startsWith('The Words Were: '));
   assert.ok(shown, JSON.stringify(gaveIn));
   const secret = shown.text.slice('The Words Were: '.length).split(' : ');
-  assert.equal(secret.length, 3);
+  assert.equal(secret.length, 3, JSON.stringify(gaveIn));
   s = await state(page);
   assert.equal(control(s, 'Option1(6)').checked, true);
   for (let w = 0; w < 3; w++) {
-    assert.equal(control(s, 'Word' + (w + 1) + '(1)').text, secret[w][0]);
+    assert.equal(control(s, 'Word' + (w + 1) + '(1)').text, secret[w][0], JSON.stringify(gaveIn));
     assert.equal(control(s, 'Word' + (w + 1) + '(4)').text, secret[w][3]);
   }
 
