@@ -10,7 +10,7 @@
 #include <string>
 #include <system_error>
 
-#include "lexicon/fixed_path.h"
+#include "door/game.h"
 #include "qt/qt_text.h"
 
 namespace worvane {
@@ -106,7 +106,7 @@ std::filesystem::path PlayersLexicon(const QString& value) {
 
 std::filesystem::path ProgramsLexicon() {
     const std::string utf8 = ToUtf8(FromQString(QCoreApplication::applicationDirPath()));
-    return FixedLexiconPath(std::u8string(utf8.begin(), utf8.end()));
+    return Game::DefaultLexiconPath(std::u8string(utf8.begin(), utf8.end()));
 }
 
 CommandLine ReadCommandLine(const QStringList& arguments) {
