@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <ostream>
 
 #include "board_snapshot.h"
@@ -215,7 +216,7 @@ TEST_P(EndingTheGo, HidesYourGoBeforeTheEventsRunAndShowsItAfter) {
         EXPECT_EQ(fake.numbersDrawn, 0u);
     };
 
-    (game.*c.handler)();
+    std::invoke(c.handler, game);
 
     EXPECT_EQ(runs, 1);
     EXPECT_TRUE(game.Label5.visible);
@@ -257,7 +258,7 @@ TEST_P(PassOrJumble, ScoresNothingAndFreesRearranging) {
     game.List1.items = {U"cobalt"};
     fake.Script(c.numbers);
 
-    (game.*c.handler)();
+    std::invoke(c.handler, game);
 
     EXPECT_EQ(Row(game.Text1), c.yellowAfter);
     EXPECT_EQ(Row(game.Text2), c.layOutRowAfter);
