@@ -17,10 +17,12 @@
 #include <utility>
 #include <vector>
 
+#include "qt/announcer.h"
 #include "qt/board_accessibility.h"
 #include "qt/control_widgets.h"
 #include "qt/frame_extents.h"
 #include "qt/qt_text.h"
+#include "session/announcement.h"
 #include "session/tab_order.h"
 
 namespace worvane {
@@ -48,16 +50,33 @@ BoardWindow::BoardWindow(Worvane& game, QWidget* parent) : QWidget(parent), game
     AskForFrame();
     setWindowIcon(QIcon(QStringLiteral(":/worvane/worvane.png")));
     RegisterForAccessibility(*this);
+    announcer_ = new Announcer(this);
+    screenReader_ = QAccessible::isActive();
+    QAccessible::installActivationObserver(this);
     Build();
     Redraw();
 }
 
 BoardWindow::~BoardWindow() {
+    QAccessible::removeActivationObserver(this);
     UnregisterForAccessibility(*this);
 }
 
+bool BoardWindow::TabStop(const Control& control) const {
+    return TakesTab(control, screenReader_) && !IdleNow(game_, control);
+}
+
+void BoardWindow::accessibilityActiveChanged(bool active) {
+    if (active == screenReader_)
+        return;
+    screenReader_ = active;
+    tabOrder_ = TabOrder(game_.board(), screenReader_);
+    SetTabOrder();
+    Redraw();
+}
+
 void BoardWindow::Build() {
-    tabOrder_ = TabOrder(game_.board());
+    tabOrder_ = TabOrder(game_.board(), screenReader_);
     std::vector<Control*> made;
     for (Control& control : game_.board().Controls()) {
         if (control.container == nullptr) {
@@ -88,7 +107,7 @@ void BoardWindow::BuildInside(const Control& outer) {
     Wire(made);
     const TwipScale scale = Scale();
     for (const Control* control : made)
-        ShowControl(*control, *widgets_.at(control), scale, IdleNow(game_, *control));
+        ShowControl(*control, *widgets_.at(control), scale, TabStop(*control));
 }
 
 void BoardWindow::Make(Control& control) {
@@ -161,7 +180,8 @@ const Control* BoardWindow::FocusedControl() const {
 }
 
 void BoardWindow::SettleFocus(const Control* before) {
-    const Control* target = FocusAfterPress(game_, tabOrder_, before, FocusedControl());
+    const Control* target =
+        FocusAfterPress(game_, tabOrder_, before, FocusedControl(), screenReader_);
     if (target == nullptr)
         return;
     QWidget* widget = WidgetOf(*target);
@@ -185,8 +205,10 @@ void BoardWindow::Connect(Control& control, QWidget& widget) {
         if (control.kind == ControlKind::CheckBox) {
             // The box has already taken its new state; the game takes the same one.
             connect(button, &QAbstractButton::clicked, this, [this, &control](bool checked) {
+                const BoardBefore before = TakeBoardBefore(game_);
                 game_.SetChecked(control, checked);
                 Redraw();
+                Announce(before, control);
             });
         } else {
             connect(button, &QAbstractButton::clicked, this,
@@ -229,10 +251,16 @@ bool BoardWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void BoardWindow::Clicked(Control& control) {
-    const Control* before = FocusedControl();
+    const Control* focused = FocusedControl();
+    const BoardBefore before = TakeBoardBefore(game_);
     game_.Click(control);
     Redraw();
-    SettleFocus(before);
+    SettleFocus(focused);
+    Announce(before, control);
+}
+
+void BoardWindow::Announce(const BoardBefore& before, const Control& control) {
+    announcer_->Announce(ToQString(Announcement(before, game_, control)));
 }
 
 QWidget* BoardWindow::WidgetOf(const Control& control) {
@@ -301,7 +329,7 @@ void BoardWindow::Redraw() {
     const TwipScale scale = Scale();
     for (const Control& control : game_.board().Controls()) {
         if (QWidget* widget = Built(control))
-            ShowControl(control, *widget, scale, IdleNow(game_, control));
+            ShowControl(control, *widget, scale, TabStop(control));
     }
     const QString caption = ToQString(game_.Caption);
     if (windowTitle() != caption)
