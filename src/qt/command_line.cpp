@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "lexicon/fixed_path.h"
+#include "door/game.h"
 #include "qt/qt_text.h"
 
 namespace worvane {
@@ -36,7 +36,7 @@ struct Options {
 
 std::filesystem::path ProgramsLexicon() {
     const std::string utf8 = ToUtf8(FromQString(QCoreApplication::applicationDirPath()));
-    return FixedLexiconPath(std::u8string(utf8.begin(), utf8.end()));
+    return Game::DefaultLexiconPath(std::u8string(utf8.begin(), utf8.end()));
 }
 
 bool AnsweredWithoutAWindow(int argc, char* argv[]) {

@@ -3,14 +3,14 @@
 // announcement.h: what an input did, in a sentence or two a screen reader speaks after it.
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "base/text.h"
 #include "controls/control.h"
-#include "state/worvane.h"
 
 namespace worvane {
+
+class Worvane;
 
 // The board and what the game knows as they stood before an input.
 struct BoardBefore {
@@ -18,7 +18,7 @@ struct BoardBefore {
     Text heldLetter;
     int heldIndex = 0;
     bool holding = false;
-    std::array<Text, Worvane::kSecretWords + 1> hiddenWords{};
+    std::vector<Text> hiddenWords;  // the secret words, from entry 1 on
     long long computerGoes = 0;
     long long gamesEnded = 0;
 };

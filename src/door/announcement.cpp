@@ -2,10 +2,12 @@
 // SPDX-FileCopyrightText: The Worvane developers
 // announcement.cpp: the words a screen reader speaks after an input, from the board before it
 // and the game after it.
-#include "session/announcement.h"
+#include "door/announcement.h"
 
+#include <algorithm>
 #include <cstddef>
 
+#include "state/worvane.h"
 #include "turns/scoring.h"
 
 namespace worvane {
@@ -205,7 +207,8 @@ void PlayersPart(const BoardBefore& before, const Worvane& game, const Control& 
         if (game.LastComputerGo.count != before.computerGoes)
             out.Add(U"You jumbled the letters");
     } else if (&control == &game.Command10) {
-        if (game.HiddenWords != before.hiddenWords)
+        if (!std::equal(game.HiddenWords.begin(), game.HiddenWords.end(),
+                        before.hiddenWords.begin(), before.hiddenWords.end()))
             out.Add(U"You gave in, the computer wins. " + NewGame(game));
     } else if (&control == &game.Check1) {
         out.Add(Text(U"Show Responses ") + (control.checked ? U"on" : U"off"));
@@ -249,7 +252,7 @@ BoardBefore TakeBoardBefore(const Worvane& game) {
     before.heldLetter = game.HeldLetter;
     before.heldIndex = game.HeldIndex;
     before.holding = game.HoldingLetter == kTrue;
-    before.hiddenWords = game.HiddenWords;
+    before.hiddenWords.assign(game.HiddenWords.begin(), game.HiddenWords.end());
     before.computerGoes = game.LastComputerGo.count;
     before.gamesEnded = game.LastGameEnd.count;
     return before;
