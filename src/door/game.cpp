@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "controls/control_names.h"
 #include "lexicon/fixed_path.h"
 #include "session/events.h"
 #include "session/tab_order.h"
@@ -151,6 +152,10 @@ bool Game::HasClickHandler(const Control& control) {
 
 SpokenControl Game::Speak(const Control& control) const {
     return worvane::Speak(*state_, control);
+}
+
+Text Game::Speakable(const Text& shown) {
+    return worvane::Speakable(shown);
 }
 
 }  // namespace worvane

@@ -81,6 +81,9 @@ class Game {
 
     // What a screen reader is told of a control as the board stands.
     SpokenControl Speak(const Control& control) const;
+    // A text the board or a message box shows, as a screen reader should speak it: without the
+    // punctuation a synthesizer reads out as words ("My Word:amused" gives "My Word amused").
+    static Text Speakable(const Text& shown);
     // What to announce after the last input, in words: what it did, as door/announcement.h
     // describes; empty where it says nothing.
     const Text& Announcement() const { return announcement_; }
