@@ -371,8 +371,8 @@ def find_app():
     return None
 
 
-def run(program, how, problems):
-    game = subprocess.Popen([program],
+def run(command, how, problems):
+    game = subprocess.Popen(command,
                             env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
     try:
         how(wait_for("the game on the accessibility bus", find_app), problems)
@@ -389,9 +389,9 @@ def run(program, how, problems):
 def main():
     pyatspi.Registry.registerEventListener(heard, "object:state-changed:showing")
     problems = []
-    run(sys.argv[1], play, problems)
+    run([sys.argv[1]], play, problems)
     if len(sys.argv) > 2:
-        run(sys.argv[2], score_and_buy, problems)
+        run([sys.argv[1], "--word-list", sys.argv[2]], score_and_buy, problems)
     for problem in problems:
         print("FAIL: " + problem)
     print("accessibility: " + ("failed" if problems else "the whole path pressed through AT-SPI"))
