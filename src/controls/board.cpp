@@ -53,8 +53,9 @@ void CheckPerMember(const ControlSpec& row, std::size_t given, std::size_t membe
 
 // The rows of one array are one control to a screen reader: one name.
 void CheckSameControl(const ControlSpec& row, const Control& earlier) {
-    const bool same =
-        row.spoken.words == earlier.spoken.words && row.spoken.numbered == earlier.spoken.numbered;
+    const bool same = row.spoken.words == earlier.spoken.words &&
+                      row.spoken.numbered == earlier.spoken.numbered &&
+                      row.spoken.readout == earlier.spoken.readout;
     if (!same) {
         throw std::logic_error("board table: the rows of " + std::string(row.name) +
                                " differ in spoken name");

@@ -17,6 +17,7 @@ namespace worvane {
 struct SpokenName {
     std::u32string_view words;
     bool numbered = false;  // an array member's index follows the words
+    bool readout = false;   // shown to be read, not clicked: a score, a computer's letter
 };
 
 enum class ControlKind { Frame, TextBox, Button, OptionButton, CheckBox, ListBox, Label };

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "controls/control_names.h"
 #include "door/board_table.h"
 #include "door/tab_order.h"
 #include "lexicon/fixed_path.h"
@@ -41,12 +42,8 @@ Control& Game::Own(const Control& control) {
     return const_cast<Control&>(control);
 }
 
-void Game::Describe(const Control& control, DrawnBoard before) {
-    // Kept for the words a screen reader is given after the input: what it was made on and how
-    // the board stood before it. Until those words are made, the announcement says nothing.
-    lastInput_ = &control;
-    beforeLastInput_ = std::move(before);
-    announcement_.clear();
+void Game::Describe(const Control& control, const BoardBefore& before) {
+    announcement_ = worvane::Announcement(before, *state_, control);
 }
 
 const Board& Game::board() const {
@@ -86,12 +83,17 @@ std::vector<const Control*> Game::ChangedSinceLastDraw() {
     return changed;
 }
 
-bool Game::TakesTab(const Control& control) {
-    return worvane::TakesTab(control);
+bool Game::TakesTab(const Control& control, bool screenReader) {
+    return worvane::TakesTab(control, screenReader);
+}
+
+void Game::SetScreenReaderRunning(bool running) {
+    screenReader_ = running;
+    tabOrder_ = worvane::TabOrder(state_->board(), running);
 }
 
 bool Game::TakesTabNow(const Control& control) const {
-    return worvane::TakesTabNow(*state_, control);
+    return worvane::TakesTabNow(*state_, control, screenReader_);
 }
 
 bool Game::IdleNow(const Control& control) const {
@@ -99,7 +101,7 @@ bool Game::IdleNow(const Control& control) const {
 }
 
 const Control* Game::FocusAfterPress(const Control* pressed, const Control* focused) const {
-    return worvane::FocusAfterPress(*state_, tabOrder_, pressed, focused);
+    return worvane::FocusAfterPress(*state_, tabOrder_, pressed, focused, screenReader_);
 }
 
 bool Game::Reachable(const Control& control) {
@@ -112,6 +114,10 @@ bool Game::HasClickHandler(const Control& control) {
 
 SpokenControl Game::Speak(const Control& control) const {
     return worvane::Speak(*state_, control);
+}
+
+Text Game::Speakable(const Text& shown) {
+    return worvane::Speakable(shown);
 }
 
 }  // namespace worvane

@@ -54,31 +54,35 @@ bool Game::TakesPress(const Control& control) const {
 
 bool Game::Press(const Control& pressed) {
     Control& control = Own(pressed);
+    // An input turned away says nothing, and leaves no words of an earlier one to repeat.
+    announcement_.clear();
     if (!TakesPress(control))
         return false;
-    DrawnBoard before = Drawn();
+    const BoardBefore before = TakeBoardBefore(*state_);
     // While the set-up lets events run with the board half-changed, a click does nothing.
     if (!state_->BoardHalfChanged()) {
         ToolkitClick(state_->board(), control);
         RunHandler(*state_, RowOf(control).onClick, control.index);
     }
-    Describe(control, std::move(before));
+    Describe(control, before);
     return true;
 }
 
 bool Game::Type(const Control& typed, Text text) {
     Control& box = Own(typed);
+    announcement_.clear();
     if (box.kind != ControlKind::TextBox || box.look.locked || !Board::Reachable(box))
         return false;
-    DrawnBoard before = Drawn();
+    const BoardBefore before = TakeBoardBefore(*state_);
     // The typed text becomes the box's text; no handler hears of it.
     box.text = std::move(text);
-    Describe(box, std::move(before));
+    Describe(box, before);
     return true;
 }
 
 bool Game::SetChecked(const Control& set, bool checked) {
     Control& box = Own(set);
+    announcement_.clear();
     if (box.kind != ControlKind::CheckBox || !Board::Reachable(box))
         return false;
     // A change of state is a click on the box; setting the state it has already is nothing.

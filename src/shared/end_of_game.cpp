@@ -23,6 +23,9 @@ void ShowGameFrames(Worvane& game, bool shown) {
 }
 
 void EndOfGame(Worvane& game, bool clearBoard) {
+    ++game.LastGameEnd.count;
+    game.LastGameEnd.yourScore = game.YourScore.text;
+    game.LastGameEnd.myScore = game.MyScore.text;
     if (game.MsgBox(U"Play Again", Buttons::YesNo, U"New Game") == Answer::No)
         game.EndAtOnce();
     CentreLevelChoice(game);
