@@ -765,6 +765,12 @@ test('on a phone held upright the frames stack, every control is a finger\'s siz
   const game = await phoneCheck(page);
   assert.deepEqual(game, { small: [], tiny: [], sideways: false, smallest: game.smallest });
 
+  // A phone's keyboard neither capitalises nor corrects a guess, which is compared exactly.
+  const typed = await page.$$eval('#client input:not([readonly])', (els) => els.map((el) =>
+    [el.getAttribute('autocapitalize'), el.getAttribute('autocorrect'), el.spellcheck].join()));
+  assert.deepEqual([...new Set(typed)], ['none,off,false']);
+  assert.equal(typed.length, 18);
+
   const yellow = row(s, 'Text1');
   await tapOn('Text1(1)');
   await tapOn('Text1(2)');
@@ -867,6 +873,13 @@ test('the site under its policy: installable, playing offline after one visit, a
   // browser checks installability only outside such a context.
   const installed = await openPage(11, 15);
   assert.deepEqual(await installabilityErrors(installed.page), []);
+  // One heading, the board's caption, for a screen reader to find the board by.
+  const caption = await installed.page.$eval('#caption', (el) => el.textContent);
+  const tree = await installed.page.accessibility.snapshot();
+  const headings = [];
+  const walk = (node) => { if (node.role === 'heading') headings.push(node.name); (node.children ?? []).forEach(walk); };
+  walk(tree);
+  assert.deepEqual(headings, [caption]);
   await installed.page.close();
   const context = await browser.createBrowserContext();
   const session = await openPage(11, 15, context);
