@@ -18,7 +18,7 @@
   const listName = document.getElementById('list-name');
   const listFile = document.getElementById('list-file');
 
-  // What the page shows a test: the timings it measured and every page error.
+  // What the page shows a test: the timings of its latest clicks and its first errors.
   const stats = (window.worvaneStats = { firstFrame: null, clicks: [], errors: [], boxes: 0 });
   const error = (text) => {
     if (stats.errors.length < kErrorsKept) stats.errors.push(text);
