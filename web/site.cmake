@@ -32,6 +32,7 @@ endfunction()
 
 hashed(WASM ${PROGRAM}/worvane-web.wasm)
 hashed(PROGRAM_JS ${PROGRAM}/worvane-web.js)
+hashed(BOARD_JSON ${PROGRAM}/board.json)
 hashed(BOOT_JS ${PAGE}/boot.js)
 hashed(LAYOUT_JS ${PAGE}/layout.js)
 hashed(CONTRAST_JS ${PAGE}/contrast.js)

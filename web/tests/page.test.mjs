@@ -38,7 +38,7 @@ const policy = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-
   "img-src 'self' data:; connect-src 'self'; manifest-src 'self'; worker-src 'self'";
 const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
   '.wasm': 'application/wasm', '.txt': 'text/plain', '.svg': 'image/svg+xml', '.png': 'image/png',
-  '.webmanifest': 'application/manifest+json' };
+  '.webmanifest': 'application/manifest+json', '.json': 'application/json' };
 const plainPage = '<!DOCTYPE html><html lang="en"><head><meta charset="utf-8"><title>Plain</title>' +
   '</head><body><p>A plain static page.</p></body></html>';
 // offline: every connection dropped; change: [name, from, to] edits to what a file sends, as a
