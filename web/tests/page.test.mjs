@@ -636,7 +636,7 @@ test('first frame of the level choice after a first navigation, against a plain 
   const plain = [];
   const game = [];
   let first = null;
-  for (let round = 0; round < 3; round++) {
+  for (let round = 0; round < 5; round++) {
     plain.push(await firstPaint());
     const context = await browser.createBrowserContext();
     const session = await openPage(12, 0, context);
