@@ -11,7 +11,6 @@
 
 #include "qt/board_window.h"
 #include "qt/qt_text.h"
-#include "session/spoken_control.h"
 
 namespace worvane {
 
@@ -40,7 +39,7 @@ QAccessible::State ReadOnlyBoxInterface::state() const {
 QString ReadOnlyBoxInterface::text(QAccessible::Text t) const {
     switch (t) {
         case QAccessible::Name:
-            return ToQString(Speak(window_.Game(), control_).name);
+            return ToQString(window_.game().Speak(control_).name);
         case QAccessible::Value:
             return Box()->text();
         default:

@@ -7,7 +7,7 @@
 #include <QAccessibleTextInterface>
 #include <QAccessibleWidget>
 
-#include "controls/control.h"
+#include "door/game.h"
 
 class QLineEdit;
 
