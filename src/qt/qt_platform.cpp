@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTime>
 #include <algorithm>
@@ -62,8 +63,11 @@ Answer QtPlatform::MessageBox(const Text& text, Buttons buttons, const Text& tit
     QMessageBox box(
         QMessageBox::NoIcon, ToQString(title), ToQString(text),
         buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, window_);
-    // The text as the game gives it, never read as markup.
+    // The text as the game gives it, never read as markup; a screen reader is given it without
+    // the colons and dashes a synthesizer would read out.
     box.setTextFormat(Qt::PlainText);
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        label->setAccessibleName(ToQString(Game::Speakable(text)));
     // A dialog's own buttons only: no minimise, no maximise.
     box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                        Qt::WindowCloseButtonHint);
