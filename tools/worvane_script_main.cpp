@@ -6,8 +6,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "lexicon/fixed_path.h"
 #include "script/interpreter.h"
-#include "wordlist/fixed_path.h"
 
 #ifdef _WIN32
 #include <fcntl.h>

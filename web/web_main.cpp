@@ -7,9 +7,9 @@
 #include <string>
 
 #include "board_page.h"
+#include "lexicon/fixed_path.h"
 #include "state/worvane.h"
 #include "web_platform.h"
-#include "wordlist/fixed_path.h"
 
 // clang-format off: JavaScript, which the formatter would break.
 // The page writes the bundled list, or the player's own, where the game looks for its list.

@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <string>
 
+#include "lexicon/fixed_path.h"
 #include "qt/qt_text.h"
-#include "wordlist/fixed_path.h"
 
 namespace worvane {
 

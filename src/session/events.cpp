@@ -4,10 +4,10 @@
 #include <new>
 #include <utility>
 
+#include "lexicon/file.h"
+#include "lexicon/messages.h"
 #include "session/events.h"
 #include "state/worvane.h"
-#include "wordlist/lexicon_file.h"
-#include "wordlist/lexicon_messages.h"
 
 namespace worvane {
 
@@ -67,7 +67,7 @@ void Worvane::Click(Control& control) {
         EndAtOnce();
     } catch (const std::bad_alloc&) {
         // The word list is most of what the game holds: let it go, so that the message fits.
-        lexicon_.reset();
+        lexicon_.Release();
         MsgBox(OutOfMemoryMessage(lexiconPath_));
         EndAtOnce();
     }

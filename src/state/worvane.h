@@ -11,18 +11,16 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <vector>
 
 #include "base/text.h"
+#include "lexicon/file.h"
 #include "port/platform.h"
 #include "state/board_table.h"
 #include "state/used_words.h"
 #include "state/word_keys.h"
 
 namespace worvane {
-
-class LexiconFile;
 
 // The game counts in 16 bits; the limits below keep every counter inside that range.
 using Integer = std::int16_t;
@@ -262,8 +260,8 @@ class Worvane {
 
     // The word list and its last read: the set-up reads it once for its count, its draws and
     // its candidate passes, and "Submit Word" looks a word up in it as it is on disk.
-    LexiconFile& Lexicon();
-    std::shared_ptr<LexiconFile> lexicon_;
+    LexiconFile& Lexicon() { return lexicon_; }
+    LexiconFile lexicon_;
     // The candidates as they were last indexed, which the searches read.
     std::vector<Text> indexedCandidates_;
     // Set while LetEventsRunMidChange lets events run.

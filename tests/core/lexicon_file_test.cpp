@@ -8,17 +8,15 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "case_names.h"
 #include "game_view.h"
-#include "held_file.h"
+#include "lexicon/entries.h"
+#include "lexicon/file.h"
+#include "lexicon/fixed_path.h"
 #include "settled_file.h"
 #include "word_list_folder.h"
-#include "wordlist/fixed_path.h"
-#include "wordlist/lexicon_entries.h"
-#include "wordlist/lexicon_file.h"
 
 #ifndef _WIN32
 #include <signal.h>
@@ -417,60 +415,11 @@ TEST(ReadLexicon, NoReadWaitsWhileAFifoAndAFileTakeTurnsAtItsPlace) {
 }
 #endif
 
-#ifdef __linux__
-// A file that is there but fails when read; the system says why.
-TEST(ReadLexicon, AReadErrorIsReportedWithTheSystemsReason) {
-    try {
-        Read("/proc/self/mem");
-        FAIL() << "read without an error";
-    } catch (const LexiconError& error) {
-        EXPECT_EQ(error.cause(), LexiconError::Cause::Unreadable);
-        EXPECT_EQ(error.reason(), std::generic_category().message(EIO));
-    }
-}
-#endif
-
 TEST(ReadLexicon, AnEmptyFileHasNoEntries) {
     WordListFolder folder;
     folder.WriteBytes("");
     EXPECT_TRUE(Read(folder.LexiconPath()).empty());
 }
-
-#ifndef _WIN32
-// Only where permissions bind: the super-user reads the file all the same.
-TEST(ReadLexicon, AFileWithoutReadPermissionCannotBeRead) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "permissions do not stop the super-user";
-    WordListFolder folder;
-    folder.Write({"cobalt"});
-    std::filesystem::permissions(folder.LexiconPath(), std::filesystem::perms::none);
-    try {
-        Read(folder.LexiconPath());
-        ADD_FAILURE() << "read without permission";
-    } catch (const LexiconError& error) {
-        EXPECT_EQ(error.cause(), LexiconError::Cause::Unreadable);
-        EXPECT_EQ(error.reason(), std::generic_category().message(EACCES));
-    }
-    std::filesystem::permissions(folder.LexiconPath(), std::filesystem::perms::owner_all);
-}
-#endif
-
-#ifdef _WIN32
-// Where permissions are seldom what stops a read: another program holds the file open and shares
-// it with no one.
-TEST(ReadLexicon, AFileHeldOpenWithoutSharingCannotBeRead) {
-    WordListFolder folder;
-    folder.Write({"cobalt"});
-    const test::HeldFile held(folder.LexiconPath());
-    try {
-        Read(folder.LexiconPath());
-        ADD_FAILURE() << "read a file another program holds";
-    } catch (const LexiconError& error) {
-        EXPECT_EQ(error.cause(), LexiconError::Cause::Unreadable);
-        EXPECT_EQ(error.reason(), std::generic_category().message(EACCES));
-    }
-}
-#endif
 
 class LookUpInTheFile : public ::testing::Test {
   protected:

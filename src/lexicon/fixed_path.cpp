@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Worvane developers
 // fixed_path.cpp: the word list's fixed place on each platform.
-#include "wordlist/fixed_path.h"
+#include "lexicon/fixed_path.h"
 
 namespace worvane {
 
