@@ -35,6 +35,12 @@ char32_t NextLetter(std::string_view bytes, std::size_t& i, Encoding encoding) {
 }
 
 void DecodeInto(std::string_view bytes, Encoding encoding, Text& out) {
+    // Plain ASCII, the usual entry, is the same letters in either encoding, one to a byte.
+    if (std::all_of(bytes.begin(), bytes.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        out.assign(bytes.begin(), bytes.end());
+        return;
+    }
     out.clear();
     for (std::size_t i = 0; i < bytes.size();) out.push_back(NextLetter(bytes, i, encoding));
 }
