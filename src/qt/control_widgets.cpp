@@ -17,11 +17,9 @@
 #include <QStyleOption>
 #include <algorithm>
 
-#include "controls/board_look.h"
-#include "controls/control_names.h"
+#include "door/game.h"
+#include "door/look.h"
 #include "qt/qt_text.h"
-#include "session/events.h"
-#include "session/tab_order.h"
 
 namespace worvane {
 
@@ -206,12 +204,7 @@ void ApplyButtonColour(QPushButton& button, const Look& look) {
 // Which controls Tab reaches is the board's. A click moves the focus to what it clicks, so the
 // mouse and the keyboard agree on which control is current.
 Qt::FocusPolicy FocusPolicyOf(const Control& control) {
-    return TakesTab(control) ? Qt::StrongFocus : Qt::NoFocus;
-}
-
-// What Tab reaches as the board stands; the toolkit itself passes by hidden and disabled widgets.
-Qt::FocusPolicy FocusPolicyNow(const Control& control, bool idle) {
-    return idle ? Qt::NoFocus : FocusPolicyOf(control);
+    return Game::TakesTab(control) ? Qt::StrongFocus : Qt::NoFocus;
 }
 
 QWidget* MakeWidget(const Control& control, QWidget* parent) {
@@ -324,7 +317,7 @@ QWidget* CreateControlWidget(const Control& control, QWidget* parent) {
 bool PressesOnKey(const Control& control) {
     switch (control.kind) {
         case ControlKind::TextBox:
-            return control.look.locked && HasClickHandler(control);
+            return control.look.locked && Game::HasClickHandler(control);
         case ControlKind::Button:
         case ControlKind::OptionButton:
         case ControlKind::CheckBox:
@@ -334,7 +327,7 @@ bool PressesOnKey(const Control& control) {
     }
 }
 
-void ShowControl(const Control& control, QWidget& widget, const TwipScale& scale, bool idle) {
+void ShowControl(const Control& control, QWidget& widget, const TwipScale& scale, bool tabStop) {
     ShowText(control, widget);
     if (auto* list = qobject_cast<QListWidget*>(&widget))
         ShowItems(control, *list);
@@ -347,7 +340,9 @@ void ShowControl(const Control& control, QWidget& widget, const TwipScale& scale
         widget.setGeometry(place);
     if (widget.testAttribute(Qt::WA_Disabled) == control.enabled)
         widget.setEnabled(control.enabled);
-    if (const Qt::FocusPolicy policy = FocusPolicyNow(control, idle);
+    // What Tab reaches as the board stands; the toolkit itself passes by hidden and disabled
+    // widgets.
+    if (const Qt::FocusPolicy policy = tabStop ? Qt::StrongFocus : Qt::NoFocus;
         widget.focusPolicy() != policy)
         widget.setFocusPolicy(policy);
     if (widget.isHidden() == control.visible)

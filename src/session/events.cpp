@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Worvane developers
-// events.cpp: the player's input: the handler a click runs, typing and the check box.
+// events.cpp: a click on a control: the toolkit's part, then the handler it runs.
 #include <new>
-#include <utility>
 
 #include "lexicon/file.h"
 #include "lexicon/messages.h"
@@ -71,21 +70,6 @@ void Worvane::Click(Control& control) {
         MsgBox(OutOfMemoryMessage(lexiconPath_));
         EndAtOnce();
     }
-}
-
-bool Worvane::Type(Control& box, Text text) {
-    if (box.kind != ControlKind::TextBox || box.look.locked || !Board::Reachable(box))
-        return false;
-    box.text = std::move(text);
-    return true;
-}
-
-bool Worvane::SetChecked(Control& box, bool checked) {
-    if (box.kind != ControlKind::CheckBox || !Board::Reachable(box))
-        return false;
-    if (box.checked != checked)
-        Click(box);
-    return true;
 }
 
 }  // namespace worvane

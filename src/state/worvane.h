@@ -106,6 +106,25 @@ class Worvane {
     std::array<Integer, kMaxCandidates> NextAnagram{};
     static constexpr Integer kNoPlace = -1;
 
+    // What the computer's last go did and the scores the last game ended on, which the board no
+    // longer shows once the input is over (a played word is followed by a deal, the end of a
+    // game sets both scores to "0"): the words a screen reader hears after an input use them.
+    struct ComputerGo {
+        enum class Kind { Word, Exchange, Jumble, Nothing };
+        long long count = 0;  // the computer's goes so far
+        Kind kind = Kind::Nothing;
+        Text word;  // the word it played
+        Text gave;  // its letter it gave to the swap panel for the swap letter it took
+        Text took;
+    };
+    ComputerGo LastComputerGo;
+    struct GameEnd {
+        long long count = 0;  // the games ended so far
+        Text yourScore;
+        Text myScore;
+    };
+    GameEnd LastGameEnd;
+
     // The board's controls, bound by name.
     Board& board() { return board_; }
     const Board& board() const { return board_; }
@@ -155,18 +174,10 @@ class Worvane {
     Control& Text9 = board_.Single("Text9");
     Control& Check1 = board_.Single("Check1");
 
-    // Front ends report input here. A click runs the control's handler, if it has one, after
-    // what the toolkit itself does with a click (an option button becomes the chosen one, a
-    // check box flips). Front ends only deliver clicks that can reach the control.
+    // A click: what the toolkit itself does with one (an option button becomes the chosen one, a
+    // check box flips), then the control's handler, if it has one. Input from a player comes
+    // through the front door (door/game.h), which first makes sure the player could make it.
     void Click(Control& control);
-    // The player types into a text box: the typed text becomes the box's text, and no handler
-    // hears of it. Like a real toolkit, a locked box, one the player cannot reach and anything
-    // but a text box take no typing; false then, and nothing changes.
-    bool Type(Control& box, Text text);
-    // The player sets the check box: a change of state is a click on it; setting the state it
-    // already has is nothing. False, with nothing changed, for a check box the player cannot
-    // reach or a control that is not a check box.
-    bool SetChecked(Control& box, bool checked);
     // Whether a click on the control would do nothing just now, by its row's idle test: the
     // test its handler makes first. The keyboard passes such a control by.
     bool IgnoresClickNow(const Control& control) const;

@@ -10,6 +10,8 @@ namespace worvane {
 void Command8_Click(Worvane& g) {
     constexpr int kRack = Worvane::kRackSize;
     LockTheGo(g);
+    ++g.LastComputerGo.count;
+    g.LastComputerGo.kind = Worvane::ComputerGo::Kind::Nothing;
     g.Command16.enabled = true;
 
     for (int i = 1; i <= kRack; ++i) {
@@ -17,6 +19,8 @@ void Command8_Click(Worvane& g) {
         for (int j = 1; j <= kRack; ++j) {
             if (PlayAnagramOfRack(g, i, j)) {
                 // The word has been played and the letters dealt anew.
+                g.LastComputerGo.kind = Worvane::ComputerGo::Kind::Word;
+                g.LastComputerGo.word = g.List1.items.empty() ? Text() : g.List1.items.back();
                 UnlockTheGo(g);
                 return;
             }
@@ -29,6 +33,7 @@ void Command8_Click(Worvane& g) {
     // A coin: heads (the second of two places) jumbles on the fourth turn without a word.
     const bool heads = DrawOneOf(g.Port(), 2) == 2;
     if (g.ComputerSwapCount == 3 && heads) {
+        g.LastComputerGo.kind = Worvane::ComputerGo::Kind::Jumble;
         g.DealLetters();
         UnlockTheGo(g);
         g.ComputerSwapCount = 0;
@@ -57,6 +62,9 @@ void Command8_Click(Worvane& g) {
         g.MyLetters(a).text = swap;
         g.SwapLetters(b).text = mine;
         ++g.ComputerSwapCount;
+        g.LastComputerGo.kind = Worvane::ComputerGo::Kind::Exchange;
+        g.LastComputerGo.gave = mine;
+        g.LastComputerGo.took = swap;
         if (g.Check1.checked) {
             g.MsgBox(U"I have Swapped a Letter : " + mine + U" for the:-" + swap, Buttons::Ok,
                      U"Computer Swap");

@@ -164,6 +164,17 @@ TEST(EntryReader, OneByteThatIsNotUtf8DecidesForTheWholeList) {
     EXPECT_EQ(Texts(entries), (V{"Ã©clair", "cafées"}));
 }
 
+// FC does not lead a UTF-8 sequence, so a list whose only high bytes follow it is Windows-1252,
+// and its word is six letters that the list is found to hold.
+TEST(EntryReader, ALeadByteOfAnOldLongFormIsWindows1252) {
+    const auto entries = SplitEntries(
+        "\xFC\x8A\x9A\x8C"
+        "ab\n");
+    EXPECT_EQ(entries.encoding(), Encoding::Windows1252);
+    EXPECT_EQ(Texts(entries), V{"üŠšŒab"});
+    EXPECT_TRUE(entries.Contains(U"üŠšŒab"));
+}
+
 // Only what the game keeps decides: a stray byte in a line too long to be an entry, or past
 // the last entry counted, leaves a UTF-8 list UTF-8.
 TEST(EntryReader, BytesTheGameDoesNotKeepDoNotDecideTheEncoding) {
