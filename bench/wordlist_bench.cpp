@@ -388,6 +388,12 @@ void WriteHugeLine(std::ofstream& out) {
     WriteRepeated(out, 'q', kHugeLineBytes);
 }
 
+// Three words, then a line of 512 MB of blanks, which an entry would lose as it is trimmed.
+void WriteHugeBlankLine(std::ofstream& out) {
+    out << "cobalt\nfrisky\nmellow\n";
+    WriteRepeated(out, ' ', kHugeLineBytes);
+}
+
 // 10^8 empty lines, then three words.
 void WriteEmptyLines(std::ofstream& out) {
     WriteRepeated(out, '\n', kEmptyLines);
@@ -421,6 +427,7 @@ std::vector<double> FirstThreeOf(int entries) {
 
 const std::vector<OddList> kOddLists = {
     {"a 512 MB line with no end", WriteHugeLine, FirstThreeOf(3)},
+    {"a 512 MB line of blanks", WriteHugeBlankLine, FirstThreeOf(3)},
     {"10^8 empty lines", WriteEmptyLines, FirstThreeOf(3)},
     {"32767 entries of 72 bytes", WriteLongestEntries, FirstThreeOf(kEntries)},
     {"5002 entries, draws never succeed", WriteOneFirstLetter, {}},
