@@ -13,6 +13,7 @@
 #include "session/session.h"
 #include "shared/shared.h"
 #include "state/worvane.h"
+#include "turns/turns.h"
 
 namespace worvane {
 
@@ -74,12 +75,6 @@ struct Looks {
     Looks(std::initializer_list<Look> each) : each(each) {}
     std::vector<Look> each;  // one per member, in index order
 };
-// The handlers of a go's end and the computer's turn are the window object's own methods.
-template <void (Worvane::*handler)()>
-void Method(Worvane& game) {
-    (game.*handler)();
-}
-
 // The handler a click runs.
 struct OnClick {
     OnClick(void (*plain)(Worvane&)) : handler{.plain = plain} {}
@@ -273,12 +268,11 @@ std::vector<BoardRow> MakeTable() {
 
         // Frame10, the buttons that end the player's go.
         Row("Command3", K::Button, In{"Frame10"}, Caption{"Submit Word"}, At{120, 240},
-            Size{1695, 315}, Times(9.75), OnClick{&Method<&Worvane::Command3_Click>},
-            IdleWhen{&GoIsEnding}),
+            Size{1695, 315}, Times(9.75), OnClick{&Command3_Click}, IdleWhen{&GoIsEnding}),
         Row("Command13", K::Button, In{"Frame10"}, Caption{"Pass"}, At{1800, 240}, Size{1575, 315},
-            Times(9.75), OnClick{&Method<&Worvane::Command13_Click>}, IdleWhen{&GoIsEnding}),
+            Times(9.75), OnClick{&Command13_Click}, IdleWhen{&GoIsEnding}),
         Row("Command14", K::Button, In{"Frame10"}, Caption{"Jumble"}, At{120, 600}, Size{3255, 315},
-            Times(9.75), OnClick{&Method<&Worvane::Command14_Click>}, IdleWhen{&GoIsEnding}),
+            Times(9.75), OnClick{&Command14_Click}, IdleWhen{&GoIsEnding}),
 
         // Frame5, the computer's letters.
         Row("MyLetters", K::TextBox, Indices{1, 6}, In{"Frame5"}, At{360, 360}, StepRight{480},
@@ -286,7 +280,7 @@ std::vector<BoardRow> MakeTable() {
         Row("MyScore", K::TextBox, In{"Frame5"}, Caption{"0"}, At{1080, 1320}, Size{1575, 375},
             scoreBox, Spoken{U"Computer's score"}, Readout{}),
         Row("Command8", K::Button, In{"Frame5"}, Caption{"Computer Go"}, At{0, 1200},
-            Size{1215, 255}, kHidden, OnClick{&Method<&Worvane::Command8_Click>}),
+            Size{1215, 255}, kHidden, OnClick{&Command8_Click}),
 
         // Frame3, the rest of the swap panel.
         Row("SwapLetters", K::TextBox, Indices{2, 6}, In{"Frame3"}, At{360, 1200}, StepRight{600},

@@ -6,6 +6,7 @@
 #include "session/session.h"
 #include "shared/shared.h"
 #include "state/worvane.h"
+#include "wordlist/wordlist.h"
 
 namespace worvane {
 
@@ -43,7 +44,7 @@ void DrawSecretWords(Worvane& game) {
     }
     for (int attempt = 0; attempt < kMaxDrawAttempts; ++attempt) {
         for (std::size_t k = 1; k <= Worvane::kSecretWords; ++k) {
-            game.PickRandomWord();
+            PickRandomWord(game);
             game.HiddenWords[k] = game.LexiconLine;
         }
         if (FirstLettersDiffer(game.HiddenWords))
@@ -77,10 +78,10 @@ void Command1_Click(Worvane& game) {
     game.LetEventsRunMidChange();
     game.Caption = U"Worvane - Level:" + Signed(game.Level);
 
-    game.CountEntries();
+    CountEntries(game);
     DrawSecretWords(game);
     DealLetters(game);
-    game.FillCandidateList();
+    FillCandidateList(game);
     game.Caption += U"   No. Of words with these letters: " + Signed(game.CandidateCount);
 
     // Letters 1 and 4 of each word are given free, in the cells and in the guess rows.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Worvane developers
-// shared.h: what several rule folders do alike: the go lock, the level choice and the game's
-// frames, the end of a game, the secret words' rows and revealing one of their letters.
+// shared.h: what several rule folders do alike: the level choice and the game's frames, the end
+// of a game, the secret words' rows and revealing one of their letters.
 #pragma once
 
 #include <cstddef>
@@ -9,15 +9,6 @@
 #include "state/worvane.h"
 
 namespace worvane {
-
-// The go lock: true from the moment a go starts to end until the computer's go is over, and a
-// click that would end the go or the game does nothing meanwhile.
-bool GoIsEnding(const Worvane& game);
-void LockTheGo(Worvane& game);
-void UnlockTheGo(Worvane& game);
-// The start of ending a go: the lock, then pending events run, so the board shows the go
-// handed over before anything else happens.
-void BeginToEndTheGo(Worvane& game);
 
 // The level choice, centred on the window; the frames of a game (all of the board but the
 // level choice) shown or hidden.

@@ -2,28 +2,27 @@
 // SPDX-FileCopyrightText: The Worvane developers
 // pass_jumble.cpp: ending the go without a word, with or without a fresh deal.
 #include "letters/letters.h"
-#include "shared/shared.h"
-#include "state/worvane.h"
+#include "turns/turns.h"
 
 namespace worvane {
 
-void Worvane::Command13_Click() {
-    if (GoIsEnding(*this))
+void Command13_Click(Worvane& g) {
+    if (GoIsEnding(g))
         return;
-    BeginToEndTheGo(*this);
-    Command8_Click();
+    BeginToEndTheGo(g);
+    Command8_Click(g);
     // This also ends a lay-out left unfinished.
-    SetRearrangingEnabled(*this, true);
+    SetRearrangingEnabled(g, true);
 }
 
-void Worvane::Command14_Click() {
-    if (GoIsEnding(*this))
+void Command14_Click(Worvane& g) {
+    if (GoIsEnding(g))
         return;
-    BeginToEndTheGo(*this);
-    DealLetters(*this);
-    Command16.enabled = true;
-    Command8_Click();
-    SetRearrangingEnabled(*this, true);
+    BeginToEndTheGo(g);
+    DealLetters(g);
+    g.Command16.enabled = true;
+    Command8_Click(g);
+    SetRearrangingEnabled(g, true);
 }
 
 }  // namespace worvane

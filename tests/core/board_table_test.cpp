@@ -12,8 +12,8 @@
 #include "door/board_table.h"
 #include "door/tab_order.h"
 #include "letters/letters.h"
-#include "shared/shared.h"
 #include "state/worvane.h"
+#include "turns/turns.h"
 
 namespace worvane {
 namespace {

@@ -59,7 +59,7 @@ class PassedLayOut : public MidGame, public ::testing::WithParamInterface<Passed
             door.Press(game.Command5);
         } else if (click == "Pass") {
             fake.Script({Coin(0), Box(6), Box(6)});
-            game.Command13_Click();
+            Command13_Click(game);
         } else {
             FAIL() << "no such click: " << click;
         }

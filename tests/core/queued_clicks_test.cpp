@@ -17,6 +17,7 @@
 #include "port/random_source.h"
 #include "secretwords/secretwords.h"
 #include "state/worvane.h"
+#include "turns/turns.h"
 #include "word_list_folder.h"
 
 namespace worvane {
@@ -150,8 +151,8 @@ TEST_P(QueuedWhileTheGoEnds, ActsOnlyIfItLeavesTheGoToEnd) {
     }
     queued.QueueClick(GetParam().target);
 
-    plain.game.Command13_Click();
-    queued.game.Command13_Click();
+    Command13_Click(plain.game);
+    Command13_Click(queued.game);
 
     EXPECT_EQ(queued.fake.doEventsCount, 1);
     EXPECT_EQ(Differences(queued, plain).empty(), !GetParam().acts);

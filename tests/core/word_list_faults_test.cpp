@@ -19,6 +19,7 @@
 #include "session/session.h"
 #include "settled_file.h"
 #include "state/worvane.h"
+#include "turns/turns.h"
 #include "word_list_folder.h"
 
 #ifndef _WIN32
@@ -148,7 +149,7 @@ class SubmitAgainst : public OddWordList {
     std::string Submit(std::string_view row) {
         Lay(game->Text1, row);
         fake.messages.clear();
-        game->Command3_Click();
+        Command3_Click(*game);
         return fake.messages.empty() ? std::string() : U8(fake.messages.front().text);
     }
 };

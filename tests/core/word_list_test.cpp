@@ -12,6 +12,7 @@
 #include "lexicon/file.h"
 #include "state/worvane.h"
 #include "word_list_folder.h"
+#include "wordlist/wordlist.h"
 
 namespace worvane {
 namespace {
@@ -33,20 +34,20 @@ class WordList : public ::testing::Test {
 TEST_F(WordList, CountingLeavesTheNumberOfEntriesAndTheLastOne) {
     folder.WriteBytes("cobalt\nfrisky,mellow\r\n\nlowest\n");
     game.WordCount = 99;
-    game.CountEntries();
+    CountEntries(game);
     EXPECT_EQ(game.WordCount, 4);  // the comma splits a line into two entries
     EXPECT_EQ(U8(game.LexiconLine), "lowest");
 }
 
 TEST_F(WordList, CountingAMissingFileIsAWordListError) {
-    EXPECT_THROW(game.CountEntries(), LexiconError);
+    EXPECT_THROW(CountEntries(game), LexiconError);
 }
 
 TEST_F(WordList, ListedEntriesBeyond32767AreNotCounted) {
     std::vector<std::string> lines(32770, "filler");
     lines[32766] = "last32767";
     folder.Write(lines);
-    game.CountEntries();
+    CountEntries(game);
     EXPECT_EQ(game.WordCount, 32767);
     EXPECT_EQ(U8(game.LexiconLine), "last32767");
 }
@@ -70,9 +71,9 @@ TEST_P(RandomWord, DrawsWhereItPoints) {
     folder.Write(lines);
     Game door{fake, folder.LexiconPath()};
     Worvane& game = door.State();
-    game.CountEntries();
+    CountEntries(game);
     fake.Script({c.u});
-    game.PickRandomWord();
+    PickRandomWord(game);
     EXPECT_EQ(U8(game.LexiconLine), "entry" + std::to_string(c.entry)) << c.name;
     EXPECT_EQ(fake.NumbersLeft(), 0u);
     EXPECT_EQ(game.WordCount, c.count);
