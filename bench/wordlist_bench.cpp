@@ -21,9 +21,9 @@
 #include <utility>
 #include <vector>
 
+#include "lexicon/file.h"
 #include "literal_word_list.h"
 #include "state/worvane.h"
-#include "wordlist/lexicon_file.h"
 
 namespace worvane::bench {
 

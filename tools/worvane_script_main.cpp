@@ -6,8 +6,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "door/game.h"
 #include "script/interpreter.h"
-#include "wordlist/fixed_path.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -63,6 +63,6 @@ int main(int argc, char** argv) {
     }
     if (!lexiconGiven)
         options.lexiconPath =
-            worvane::FixedLexiconPath(ExecutableFolder(argc > 0 ? argv[0] : nullptr));
+            worvane::Game::DefaultLexiconPath(ExecutableFolder(argc > 0 ? argv[0] : nullptr));
     return worvane::script::RunScript(std::cin, std::cout, std::cerr, options);
 }

@@ -10,10 +10,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "controls/board_look.h"
-#include "session/events.h"
-#include "session/spoken_control.h"
-#include "session/tab_order.h"
+#include "door/look.h"
 
 namespace {
 
@@ -180,12 +177,11 @@ void WriteColours(Json& json, const BoxColours& colours) {
 
 }  // namespace
 
-BoardPage::BoardPage(Worvane& game) : game_(game) {
-    for (Control& control : game_.board().Controls()) {
+BoardPage::BoardPage(Game& game) : game_(game) {
+    for (const Control& control : game_.board().Controls()) {
         idOf_.emplace(&control, static_cast<int>(byId_.size()));
         byId_.push_back(&control);
     }
-    tabOrder_ = TabOrder(game_.board());
 
     Json json;
     json.Open('{');
@@ -196,7 +192,7 @@ BoardPage::BoardPage(Worvane& game) : game_(game) {
         json.Key("name").Value(c->DisplayName());
         json.Key("kind").Value(KindName(c->kind));
         json.Key("parent").Value(c->container != nullptr ? idOf_.at(c->container) : -1);
-        json.Key("handler").Value(HasClickHandler(*c));
+        json.Key("handler").Value(Game::HasClickHandler(*c));
         json.Key("locked").Value(look.locked);
         json.Key("centred").Value(look.centred);
         json.Key("tooltip").Value(look.tooltip);
@@ -216,7 +212,7 @@ BoardPage::BoardPage(Worvane& game) : game_(game) {
     }
     json.Close(']');
     json.Key("tabOrder").Open('[');
-    for (const Control* c : tabOrder_) json.Value(idOf_.at(c));
+    for (const Control* c : game_.TabOrder()) json.Value(idOf_.at(c));
     json.Close(']');
     json.Close('}');
     worvane_build(json.Str().c_str());
@@ -227,23 +223,23 @@ void BoardPage::Redraw() {
 }
 
 void BoardPage::SettleFocus() {
-    if (const Control* target = FocusAfterPress(game_, tabOrder_, nullptr, Focused()))
+    if (const Control* target = game_.FocusAfterPress(nullptr, Focused()))
         worvane_focus(idOf_.at(target));
 }
 
 std::string BoardPage::StateJson() const {
     Json json;
     json.Open('{');
-    json.Key("caption").Value(game_.Caption);
-    json.Key("width").Value(game_.Width);
-    json.Key("height").Value(game_.Height);
+    json.Key("caption").Value(game_.Caption());
+    json.Key("width").Value(game_.Width());
+    json.Key("height").Value(game_.Height());
     json.Key("controls").Open('[');
     for (const Control* c : byId_) {
         json.Open('{');
         json.Key("name").Value(c->DisplayName());
         json.Key("text").Value(c->text);
         // What a screen reader is told, as the window tells it.
-        const SpokenControl spoken = Speak(game_, *c);
+        const SpokenControl spoken = game_.Speak(*c);
         json.Key("label").Value(spoken.name);
         json.Key("description").Value(spoken.description);
         json.Key("selected").Value(spoken.selected);
@@ -255,7 +251,7 @@ std::string BoardPage::StateJson() const {
         json.Key("visible").Value(c->visible);
         json.Key("enabled").Value(c->enabled);
         json.Key("checked").Value(c->checked);
-        json.Key("idle").Value(IdleNow(game_, *c));
+        json.Key("idle").Value(game_.IdleNow(*c));
         if (c->kind == ControlKind::ListBox) {
             json.Key("items").Open('[');
             for (const Text& item : c->items) json.Value(item);
@@ -287,7 +283,7 @@ void BoardPage::Dispatch(const std::string& input) {
     if (end == input.c_str() + blank + 1 || id >= byId_.size())
         return;
     const std::string rest = *end == ' ' ? std::string(end + 1) : std::string();
-    Control& control = *byId_[id];
+    const Control& control = *byId_[id];
     const Control* before = Focused();
     if (verb == "type") {
         // The rest is the box's whole text.
@@ -295,18 +291,15 @@ void BoardPage::Dispatch(const std::string& input) {
         Redraw();
         return;
     }
-    // As a toolkit delivers a mouse click: only to a control it can reach just now.
-    if (!Board::Reachable(control))
-        return;
     if (verb == "check") {
         game_.SetChecked(control, rest == "1");
     } else if (verb == "click") {
-        game_.Click(control);
+        game_.Press(control);
     } else {
         return;
     }
     Redraw();
-    if (const Control* target = FocusAfterPress(game_, tabOrder_, before, Focused()))
+    if (const Control* target = game_.FocusAfterPress(before, Focused()))
         worvane_focus(idOf_.at(target));
 }
 

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "state/worvane.h"
+#include "door/game.h"
 
 namespace worvane {
 
@@ -15,7 +15,7 @@ class BoardPage {
   public:
     // Hands the page every control of the board, with its look, its screen-reader name and its
     // place in the Tab order, so the page builds its elements once.
-    explicit BoardPage(Worvane& game);
+    explicit BoardPage(Game& game);
 
     // Hands the page the state of every control and of the window; it redraws from that.
     void Redraw();
@@ -32,10 +32,10 @@ class BoardPage {
     void Dispatch(const std::string& input);
     const Control* Focused() const;
 
-    Worvane& game_;
-    std::vector<Control*> byId_;  // the page names a control by its place in the board's table
+    Game& game_;
+    std::vector<const Control*>
+        byId_;  // the page names a control by its place in the board's table
     std::unordered_map<const Control*, int> idOf_;
-    std::vector<const Control*> tabOrder_;
 };
 
 }  // namespace worvane

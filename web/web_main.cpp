@@ -7,9 +7,8 @@
 #include <string>
 
 #include "board_page.h"
-#include "state/worvane.h"
+#include "door/game.h"
 #include "web_platform.h"
-#include "wordlist/fixed_path.h"
 
 // clang-format off: JavaScript, which the formatter would break.
 // The page writes the bundled list, or the player's own, where the game looks for its list.
@@ -32,15 +31,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* worvane_state() {
 int main() {
     // The page's file system holds the program in /bin, so the word list's fixed place is
     // /share/worvane/Lexicon.txt, where the page puts the bundled list or the player's own.
-    const std::filesystem::path lexicon = worvane::FixedLexiconPath("/bin");
+    const std::filesystem::path lexicon = worvane::Game::DefaultLexiconPath("/bin");
     worvane_place_list(lexicon.string().c_str());
     worvane::WebPlatform platform;
-    worvane::Worvane game(platform, lexicon);
+    worvane::Game game(platform, lexicon);
     worvane::BoardPage page(game);
     platform.SetPage(&page);
     thePage = &page;
 
-    game.Form_Load();
+    game.Load();
     page.Redraw();
     page.SettleFocus();
     for (;;) {

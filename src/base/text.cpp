@@ -17,8 +17,33 @@ std::optional<char32_t> NextUtf8(std::string_view utf8, std::size_t& i) {
         ++i;
         return lead;
     }
-    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-    if (length == 0 || utf8.size() - i < length)
+    // The well-formed sequences as RFC 3629 lists them: C0, C1 and F5 to FF never lead, and the
+    // second byte's range after E0, ED, F0 and F4 rules out the overlong forms, the surrogates
+    // and everything past U+10FFFF.
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0)
+            low = 0xA0;
+        else if (lead == 0xED)
+            high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0)
+            low = 0x90;
+        else if (lead == 0xF4)
+            high = 0x8F;
+    } else {
+        return std::nullopt;
+    }
+    if (utf8.size() - i < length)
+        return std::nullopt;
+    const auto second = static_cast<unsigned char>(utf8[i + 1]);
+    if (second < low || second > high)
         return std::nullopt;
     char32_t code = lead & (0x7Fu >> length);
     for (std::size_t j = 1; j < length; ++j) {
@@ -27,10 +52,6 @@ std::optional<char32_t> NextUtf8(std::string_view utf8, std::size_t& i) {
             return std::nullopt;
         code = (code << 6) | (next & 0x3Fu);
     }
-    // The least code each length may carry: anything below it is an overlong form.
-    constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < kLeast[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-        return std::nullopt;
     i += length;
     return code;
 }

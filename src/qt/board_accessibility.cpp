@@ -5,6 +5,7 @@
 #include "qt/board_accessibility.h"
 
 #include <QAccessible>
+#include <QLineEdit>
 #include <QMetaObject>
 #include <algorithm>
 #include <utility>
@@ -12,7 +13,7 @@
 
 #include "qt/board_window.h"
 #include "qt/qt_text.h"
-#include "session/spoken_control.h"
+#include "qt/read_only_box_accessibility.h"
 
 namespace worvane {
 
@@ -29,15 +30,19 @@ QAccessibleInterface* BoardFactory(const QString&, QObject* object) {
             return new BoardContainerInterface(window, *window, QAccessible::Window,
                                                window->windowTitle());
         }
-        Control* control = window->ControlOf(object);
+        const Control* control = window->ControlOf(object);
         if (control == nullptr)
             continue;
         auto* widget = static_cast<QWidget*>(object);
         if (control->kind == ControlKind::Frame) {
             return new BoardContainerInterface(widget, *window, QAccessible::Grouping,
-                                               ToQString(Speak(window->Game(), *control).name));
+                                               ToQString(window->game().Speak(*control).name));
         }
-        if (HasBoardInterface(window->Game(), *control))
+        if (window->game().Speak(*control).role == SpokenRole::ReadOnlyText) {
+            if (auto* box = qobject_cast<QLineEdit*>(widget))
+                return new ReadOnlyBoxInterface(box, *window, *control);
+        }
+        if (HasBoardInterface(window->game(), *control))
             return new BoardControlInterface(widget, *window, *control);
     }
     return nullptr;
@@ -69,27 +74,29 @@ QAccessible::Role ToQtRole(SpokenRole role) {
 
 }  // namespace
 
-bool HasBoardInterface(const Worvane& game, const Control& control) {
-    switch (Speak(game, control).role) {
+bool HasBoardInterface(const Game& game, const Control& control) {
+    switch (game.Speak(control).role) {
         case SpokenRole::Button:
         case SpokenRole::RadioButton:
         case SpokenRole::CheckBox:
         case SpokenRole::Decoration:
+        case SpokenRole::ReadOnlyText:
             return true;
         default:
             return false;
     }
 }
 
-BoardControlInterface::BoardControlInterface(QWidget* widget, BoardWindow& window, Control& control)
+BoardControlInterface::BoardControlInterface(QWidget* widget, BoardWindow& window,
+                                             const Control& control)
     : QAccessibleWidget(widget), window_(window), control_(control) {}
 
 QAccessible::Role BoardControlInterface::role() const {
-    return ToQtRole(Speak(window_.Game(), control_).role);
+    return ToQtRole(window_.game().Speak(control_).role);
 }
 
 QString BoardControlInterface::text(QAccessible::Text t) const {
-    const SpokenControl spoken = Speak(window_.Game(), control_);
+    const SpokenControl spoken = window_.game().Speak(control_);
     switch (t) {
         case QAccessible::Name:
             return ToQString(spoken.name);
@@ -104,7 +111,7 @@ QString BoardControlInterface::text(QAccessible::Text t) const {
 
 QAccessible::State BoardControlInterface::state() const {
     QAccessible::State state = QAccessibleWidget::state();
-    const SpokenControl spoken = Speak(window_.Game(), control_);
+    const SpokenControl spoken = window_.game().Speak(control_);
     switch (spoken.role) {
         case SpokenRole::RadioButton:
         case SpokenRole::CheckBox:
@@ -122,7 +129,7 @@ QAccessible::State BoardControlInterface::state() const {
 }
 
 bool BoardControlInterface::Pressable() const {
-    switch (Speak(window_.Game(), control_).role) {
+    switch (window_.game().Speak(control_).role) {
         case SpokenRole::Button:
         case SpokenRole::RadioButton:
         case SpokenRole::CheckBox:
@@ -156,7 +163,7 @@ void BoardControlInterface::doAction(const QString& actionName) {
     // The click runs after the caller has its answer: a handler may open a message box, which
     // waits for the player, and the screen reader must not wait with it.
     BoardWindow* window = &window_;
-    Control* control = &control_;
+    const Control* control = &control_;
     QMetaObject::invokeMethod(
         window, [window, control] { window->Press(*control); }, Qt::QueuedConnection);
 }

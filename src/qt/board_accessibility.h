@@ -5,19 +5,18 @@
 
 #include <QAccessibleWidget>
 
-#include "controls/control.h"
+#include "door/game.h"
 
 namespace worvane {
 
 class BoardWindow;
-class Worvane;
 
 // A control the player presses (a button, a letter box, a level option, the check box) or the
 // backdrop, with the role, name, states and actions the game gives it. A press through the
 // interface is a click on the control, delivered once the caller has had its answer.
 class BoardControlInterface : public QAccessibleWidget {
   public:
-    BoardControlInterface(QWidget* widget, BoardWindow& window, Control& control);
+    BoardControlInterface(QWidget* widget, BoardWindow& window, const Control& control);
 
     QAccessible::Role role() const override;
     QString text(QAccessible::Text t) const override;
@@ -29,7 +28,7 @@ class BoardControlInterface : public QAccessibleWidget {
     bool Pressable() const;
 
     BoardWindow& window_;
-    Control& control_;
+    const Control& control_;
 };
 
 // The window or a frame: its children in the board's reading order, which is the order of the
@@ -57,8 +56,9 @@ class BoardContainerInterface : public QAccessibleWidget {
 void RegisterForAccessibility(BoardWindow& window);
 void UnregisterForAccessibility(BoardWindow& window);
 
-// Whether the control gets the board's own interface; Qt's own serves the boxes that are typed
-// into or only read, the list, the frames and the labels.
-bool HasBoardInterface(const Worvane& game, const Control& control);
+// Whether the control gets one of the board's own interfaces (a read-only box gets its own,
+// from read_only_box_accessibility.h); Qt's own serves the boxes that are typed into, the list
+// and the labels, and the frames get theirs as containers.
+bool HasBoardInterface(const Game& game, const Control& control);
 
 }  // namespace worvane

@@ -21,7 +21,7 @@
 #include "qt/control_widgets.h"
 #include "qt/frame_extents.h"
 #include "qt/qt_text.h"
-#include "session/tab_order.h"
+#include "qt/read_only_box_accessibility.h"
 
 namespace worvane {
 
@@ -40,7 +40,7 @@ const Control& Outermost(const Control& control) {
 
 }  // namespace
 
-BoardWindow::BoardWindow(Worvane& game, QWidget* parent) : QWidget(parent), game_(game) {
+BoardWindow::BoardWindow(Game& game, QWidget* parent) : QWidget(parent), game_(game) {
     // A fixed-size board: no maximise button; the resize rule holds the size otherwise.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -57,9 +57,8 @@ BoardWindow::~BoardWindow() {
 }
 
 void BoardWindow::Build() {
-    tabOrder_ = TabOrder(game_.board());
-    std::vector<Control*> made;
-    for (Control& control : game_.board().Controls()) {
+    std::vector<const Control*> made;
+    for (const Control& control : game_.board().Controls()) {
         if (control.container == nullptr) {
             Make(control);
             made.push_back(&control);
@@ -75,8 +74,8 @@ void BoardWindow::BuildInside(const Control& outer) {
     if (pending == unbuilt_.end())
         return;
     unbuilt_.erase(pending);
-    std::vector<Control*> made;
-    for (Control& control : game_.board().Controls()) {
+    std::vector<const Control*> made;
+    for (const Control& control : game_.board().Controls()) {
         if (control.container != nullptr && &Outermost(control) == &outer) {
             Make(control);
             made.push_back(&control);
@@ -88,10 +87,10 @@ void BoardWindow::BuildInside(const Control& outer) {
     Wire(made);
     const TwipScale scale = Scale();
     for (const Control* control : made)
-        ShowControl(*control, *widgets_.at(control), scale, IdleNow(game_, *control));
+        ShowControl(*control, *widgets_.at(control), scale, game_.IdleNow(*control));
 }
 
-void BoardWindow::Make(Control& control) {
+void BoardWindow::Make(const Control& control) {
     QWidget* parent = control.container == nullptr ? this : widgets_.at(control.container);
     QWidget* widget = CreateControlWidget(control, parent);
     // The table runs front to back, so each control goes beneath the ones before it.
@@ -100,15 +99,16 @@ void BoardWindow::Make(Control& control) {
     controlOf_[widget] = &control;
 }
 
-void BoardWindow::Wire(const std::vector<Control*>& made) {
-    for (Control* control : made) {
+void BoardWindow::Wire(const std::vector<const Control*>& made) {
+    for (const Control* control : made) {
         QWidget& widget = *widgets_.at(control);
         Connect(*control, widget);
         // Setting a widget up has Qt make its own interface for it, before the window knew the
         // widget's control; that one goes, and the next question gets the board's.
         QAccessibleInterface* own = QAccessible::queryAccessibleInterface(&widget);
         const bool ours = dynamic_cast<BoardControlInterface*>(own) != nullptr ||
-                          dynamic_cast<BoardContainerInterface*>(own) != nullptr;
+                          dynamic_cast<BoardContainerInterface*>(own) != nullptr ||
+                          dynamic_cast<ReadOnlyBoxInterface*>(own) != nullptr;
         const bool wanted =
             HasBoardInterface(game_, *control) || control->kind == ControlKind::Frame;
         if (own != nullptr && !ours && wanted)
@@ -142,7 +142,7 @@ void BoardWindow::SetTabOrder() {
     // keeps its place all the same: each takes the focus while the chain is laid.
     std::vector<std::pair<QWidget*, Qt::FocusPolicy>> policies;
     QWidget* previous = nullptr;
-    for (const Control* control : tabOrder_) {
+    for (const Control* control : game_.TabOrder()) {
         QWidget* widget = Built(*control);
         if (widget == nullptr)
             continue;
@@ -161,7 +161,7 @@ const Control* BoardWindow::FocusedControl() const {
 }
 
 void BoardWindow::SettleFocus(const Control* before) {
-    const Control* target = FocusAfterPress(game_, tabOrder_, before, FocusedControl());
+    const Control* target = game_.FocusAfterPress(before, FocusedControl());
     if (target == nullptr)
         return;
     QWidget* widget = WidgetOf(*target);
@@ -169,7 +169,7 @@ void BoardWindow::SettleFocus(const Control* before) {
         widget->setFocus(Qt::OtherFocusReason);
 }
 
-void BoardWindow::Connect(Control& control, QWidget& widget) {
+void BoardWindow::Connect(const Control& control, QWidget& widget) {
     // Clicks on text boxes and every key press come through the event filter.
     widget.installEventFilter(this);
     if (auto* box = qobject_cast<QLineEdit*>(&widget)) {
@@ -200,7 +200,7 @@ bool BoardWindow::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (found == controlOf_.end() || widget == nullptr)
         return QWidget::eventFilter(watched, event);
-    Control& control = *found->second;
+    const Control& control = *found->second;
     switch (event->type()) {
         case QEvent::MouseButtonRelease: {
             // A text box's click comes from the mouse itself; QLineEdit has no clicked signal.
@@ -228,9 +228,9 @@ bool BoardWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void BoardWindow::Clicked(Control& control) {
+void BoardWindow::Clicked(const Control& control) {
     const Control* before = FocusedControl();
-    game_.Click(control);
+    game_.Press(control);
     Redraw();
     SettleFocus(before);
 }
@@ -241,16 +241,16 @@ QWidget* BoardWindow::WidgetOf(const Control& control) {
     return Built(control);
 }
 
-Control* BoardWindow::ControlOf(const QObject* widget) const {
+const Control* BoardWindow::ControlOf(const QObject* widget) const {
     const auto found = controlOf_.find(widget);
     return found == controlOf_.end() ? nullptr : found->second;
 }
 
-void BoardWindow::Press(Control& control) {
-    QWidget& widget = *WidgetOf(control);
-    // A mouse reaches neither a hidden or disabled control nor the board behind a message box.
-    if (!widget.isVisible() || !widget.isEnabled() || QApplication::activeModalWidget() != nullptr)
+void BoardWindow::Press(const Control& control) {
+    // A mouse reaches no control the game would turn away, nor the board behind a message box.
+    if (!game_.TakesPress(control) || QApplication::activeModalWidget() != nullptr)
         return;
+    QWidget& widget = *WidgetOf(control);
     if (widget.focusPolicy() & Qt::ClickFocus)
         widget.setFocus(Qt::MouseFocusReason);
     Clicked(control);
@@ -266,7 +266,7 @@ void BoardWindow::TellScreenReader() {
         QWidget* widget = Built(control);
         if (widget == nullptr)
             continue;
-        SpokenControl now = Speak(game_, control);
+        SpokenControl now = game_.Speak(control);
         const auto [told, first] = spoken_.try_emplace(&control, now);
         if (first)
             continue;
@@ -299,11 +299,20 @@ TwipScale BoardWindow::Scale() const {
 void BoardWindow::Redraw() {
     BuildShown();
     const TwipScale scale = Scale();
-    for (const Control& control : game_.board().Controls()) {
+    auto draw = [&](const Control& control) {
         if (QWidget* widget = Built(control))
-            ShowControl(control, *widget, scale, IdleNow(game_, control));
+            ShowControl(control, *widget, scale, game_.IdleNow(control));
+    };
+    // Only what has changed since the last redraw: syncing every widget would make each click
+    // slower to show. A new scale moves and sizes them all.
+    const std::vector<const Control*> changed = game_.ChangedSinceLastDraw();
+    if (drawnScale_ == scale) {
+        for (const Control* control : changed) draw(*control);
+    } else {
+        for (const Control& control : game_.board().Controls()) draw(control);
+        drawnScale_ = scale;
     }
-    const QString caption = ToQString(game_.Caption);
+    const QString caption = ToQString(game_.Caption());
     if (windowTitle() != caption)
         setWindowTitle(caption);
     TellScreenReader();
@@ -321,7 +330,7 @@ void BoardWindow::FrameAnnounced(QMargins frame) {
 }
 
 QSize BoardWindow::HeldOuterSize() const {
-    return Scale().Size(game_.Width, game_.Height);
+    return Scale().Size(game_.Width(), game_.Height());
 }
 
 // The game's Width and Height are the outer size, borders and caption included. The inside is
@@ -380,9 +389,7 @@ void BoardWindow::resizeEvent(QResizeEvent* event) {
         return;
     const TwipScale scale = Scale();
     const QSize outer = isVisible() ? frameGeometry().size() : size();
-    game_.Width = scale.TwipsX(outer.width());
-    game_.Height = scale.TwipsY(outer.height());
-    game_.Form_Resize();
+    game_.Resize(scale.TwipsX(outer.width()), scale.TwipsY(outer.height()));
     ApplyWindowSize();
 }
 

@@ -6,12 +6,12 @@
 #include <QMargins>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
+#include "door/game.h"
 #include "qt/twips.h"
-#include "session/spoken_control.h"
-#include "state/worvane.h"
 
 namespace worvane {
 
@@ -19,12 +19,12 @@ class FrameExtents;
 
 class BoardWindow : public QWidget {
   public:
-    explicit BoardWindow(Worvane& game, QWidget* parent = nullptr);
+    explicit BoardWindow(Game& game, QWidget* parent = nullptr);
     ~BoardWindow() override;
     BoardWindow(const BoardWindow&) = delete;
     BoardWindow& operator=(const BoardWindow&) = delete;
 
-    // Redraws every control and the window itself from the game's data.
+    // Redraws the controls whose data has changed since the last redraw, and the window itself.
     void Redraw();
 
     // The window manager has announced the frame it draws round the window, before or after
@@ -37,8 +37,8 @@ class BoardWindow : public QWidget {
     // and the platform.
     QWidget* WidgetOf(const Control& control);
     // The control a widget shows, or nullptr.
-    Control* ControlOf(const QObject* widget) const;
-    const Worvane& Game() const { return game_; }
+    const Control* ControlOf(const QObject* widget) const;
+    const Game& game() const { return game_; }
 
     // Builds what a frame on the window holds if it has not been shown yet, for a screen reader
     // that asks what is inside it.
@@ -46,7 +46,7 @@ class BoardWindow : public QWidget {
 
     // A press from the accessibility interface: what a click on the control does, the focus
     // included, and nothing where a mouse could not click it now.
-    void Press(Control& control);
+    void Press(const Control& control);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -65,24 +65,23 @@ class BoardWindow : public QWidget {
     // Builds what the frames about to be seen hold: the window is on the screen or showing.
     void BuildShown();
     // Makes the control's widget, in its container's, which is built already.
-    void Make(Control& control);
+    void Make(const Control& control);
     // Wires new widgets to their controls: input, and the board's accessibility interfaces.
-    void Wire(const std::vector<Control*>& made);
+    void Wire(const std::vector<const Control*>& made);
     // The control's widget, or nullptr while it is not built.
     QWidget* Built(const Control& control) const;
     void SetTabOrder();
-    void Connect(Control& control, QWidget& widget);
-    void Clicked(Control& control);
+    void Connect(const Control& control, QWidget& widget);
+    void Clicked(const Control& control);
     const Control* FocusedControl() const;
     void SettleFocus(const Control* before);
     void TellScreenReader();
     TwipScale Scale() const;
     void ApplyWindowSize();
 
-    Worvane& game_;
+    Game& game_;
     std::unordered_map<const Control*, QWidget*> widgets_;
-    std::unordered_map<const QObject*, Control*> controlOf_;
-    std::vector<const Control*> tabOrder_;
+    std::unordered_map<const QObject*, const Control*> controlOf_;
     // The controls on the window whose insides are not built yet. The game's frames are hidden
     // at the level choice, and their hundred or so widgets would make the start slower than a
     // plain Qt program's; they are built the first time they show, or a test, the platform or a
@@ -90,6 +89,8 @@ class BoardWindow : public QWidget {
     std::vector<const Control*> unbuilt_;
     // What the screen reader was last told of each control, to tell it what changes.
     std::unordered_map<const Control*, SpokenControl> spoken_;
+    // The scale the controls were last drawn at.
+    std::optional<TwipScale> drawnScale_;
     bool applyingSize_ = false;
     QMargins expectedFrame_;
     std::unique_ptr<FrameExtents> frameExtents_;

@@ -3,20 +3,30 @@
 // command_line.h: the program's options, --help and --version, and the word list it reads.
 #pragma once
 
-#include <QCoreApplication>
+#include <QStringList>
 #include <filesystem>
+#include <optional>
 
 namespace worvane {
 
 // The word list's fixed place, found from the folder that holds the running program.
 std::filesystem::path ProgramsLexicon();
 
-// Prints the help or the version when asked for, before any window system is needed, so both
-// work without a display; true when it did and the program should end.
-bool AnsweredWithoutAWindow(int argc, char* argv[]);
+// What the command line asks for.
+struct CommandLine {
+    // Set when the program should end at once with this status: after the help or the version,
+    // or a refused command line, each already printed.
+    std::optional<int> exitStatus;
+    // The word list to play: the player's (--word-list) or the bundled one.
+    std::filesystem::path lexicon;
+    // Whether -platform names the window system, which then is Qt's to find.
+    bool platformNamed = false;
+};
 
-// Once the application has taken out Qt's own options (such as -platform): ends the program
-// with a message for an option that is left and not the program's.
-void RefuseUnknownOptions(const QCoreApplication& app);
+// Reads the command line (the program first) before any window system is needed, so that the
+// help, the version and every refused option or argument are answered without a display: it
+// needs a QCoreApplication, not a QApplication. Qt's own window options are accepted and left for
+// the application to take.
+CommandLine ReadCommandLine(const QStringList& arguments);
 
 }  // namespace worvane

@@ -17,11 +17,9 @@
 #include <QStyleOption>
 #include <algorithm>
 
-#include "controls/board_look.h"
-#include "controls/control_names.h"
+#include "door/game.h"
+#include "door/look.h"
 #include "qt/qt_text.h"
-#include "session/events.h"
-#include "session/tab_order.h"
 
 namespace worvane {
 
@@ -206,7 +204,7 @@ void ApplyButtonColour(QPushButton& button, const Look& look) {
 // Which controls Tab reaches is the board's. A click moves the focus to what it clicks, so the
 // mouse and the keyboard agree on which control is current.
 Qt::FocusPolicy FocusPolicyOf(const Control& control) {
-    return TakesTab(control) ? Qt::StrongFocus : Qt::NoFocus;
+    return Game::TakesTab(control) ? Qt::StrongFocus : Qt::NoFocus;
 }
 
 // What Tab reaches as the board stands; the toolkit itself passes by hidden and disabled widgets.
@@ -324,7 +322,7 @@ QWidget* CreateControlWidget(const Control& control, QWidget* parent) {
 bool PressesOnKey(const Control& control) {
     switch (control.kind) {
         case ControlKind::TextBox:
-            return control.look.locked && HasClickHandler(control);
+            return control.look.locked && Game::HasClickHandler(control);
         case ControlKind::Button:
         case ControlKind::OptionButton:
         case ControlKind::CheckBox:

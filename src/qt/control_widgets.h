@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "controls/control.h"
+#include "door/game.h"
 #include "qt/twips.h"
 
 namespace worvane {

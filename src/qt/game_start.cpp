@@ -19,7 +19,7 @@ void PrepareApplication() {
 StartedGame::StartedGame(const std::filesystem::path& lexicon)
     : game_(platform_, lexicon), window_(game_) {
     platform_.SetWindow(&window_);
-    game_.Form_Load();
+    game_.Load();
     window_.Redraw();
     // The board opens in the middle of the screen it starts on.
     if (const QScreen* screen = window_.screen()) {

@@ -6,9 +6,9 @@
 
 #include <filesystem>
 
+#include "door/game.h"
 #include "qt/board_window.h"
 #include "qt/qt_platform.h"
-#include "state/worvane.h"
 
 namespace worvane {
 
@@ -28,7 +28,7 @@ class StartedGame {
 
   private:
     QtPlatform platform_;
-    Worvane game_;
+    Game game_;
     BoardWindow window_;
 };
 

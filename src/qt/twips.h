@@ -26,6 +26,8 @@ class TwipScale {
     }
     QSize Size(double width, double height) const { return {X(width), Y(height)}; }
 
+    friend bool operator==(const TwipScale&, const TwipScale&) = default;
+
   private:
     double dpiX_;
     double dpiY_;

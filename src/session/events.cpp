@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Worvane developers
-// events.cpp: the player's input: the handler a click runs, typing and the check box.
+// events.cpp: a click on a control: the toolkit's part, then the handler it runs.
 #include <new>
-#include <utility>
 
+#include "lexicon/file.h"
+#include "lexicon/messages.h"
 #include "session/events.h"
 #include "state/worvane.h"
-#include "wordlist/lexicon_file.h"
-#include "wordlist/lexicon_messages.h"
 
 namespace worvane {
 
@@ -67,25 +66,10 @@ void Worvane::Click(Control& control) {
         EndAtOnce();
     } catch (const std::bad_alloc&) {
         // The word list is most of what the game holds: let it go, so that the message fits.
-        lexicon_.reset();
+        lexicon_.Release();
         MsgBox(OutOfMemoryMessage(lexiconPath_));
         EndAtOnce();
     }
-}
-
-bool Worvane::Type(Control& box, Text text) {
-    if (box.kind != ControlKind::TextBox || box.look.locked || !Board::Reachable(box))
-        return false;
-    box.text = std::move(text);
-    return true;
-}
-
-bool Worvane::SetChecked(Control& box, bool checked) {
-    if (box.kind != ControlKind::CheckBox || !Board::Reachable(box))
-        return false;
-    if (box.checked != checked)
-        Click(box);
-    return true;
 }
 
 }  // namespace worvane

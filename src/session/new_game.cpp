@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Worvane developers
 // new_game.cpp: "OK" turns the level choice into a running game.
+#include "lexicon/file.h"
 #include "state/worvane.h"
-#include "wordlist/lexicon_file.h"
 
 namespace worvane {
 

@@ -5,10 +5,20 @@
 
 #include <exception>
 
+#include "lexicon/messages.h"
+
 namespace worvane {
 
 Worvane::Worvane(Platform& platform, std::filesystem::path lexiconPath)
-    : port_(platform), lexiconPath_(std::move(lexiconPath)) {}
+    : port_(platform), lexiconPath_(std::move(lexiconPath)), lexicon_(lexiconPath_) {}
+
+Text Worvane::MissingLexiconMessage() const {
+    return worvane::MissingLexiconMessage(lexiconPath_);
+}
+
+Text Worvane::TooFewFirstLettersMessage() const {
+    return worvane::TooFewFirstLettersMessage(lexiconPath_);
+}
 
 Answer Worvane::MsgBox(const Text& text, Buttons buttons, std::u32string_view title) {
     return port_.MessageBox(text, buttons, Text(title));

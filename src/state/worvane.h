@@ -11,18 +11,16 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <vector>
 
 #include "base/text.h"
+#include "lexicon/file.h"
 #include "port/platform.h"
 #include "state/board_table.h"
 #include "state/used_words.h"
 #include "state/word_keys.h"
 
 namespace worvane {
-
-class LexiconFile;
 
 // The game counts in 16 bits; the limits below keep every counter inside that range.
 using Integer = std::int16_t;
@@ -132,18 +130,10 @@ class Worvane {
     Control& Text9 = board_.Single("Text9");
     Control& Check1 = board_.Single("Check1");
 
-    // Front ends report input here. A click runs the control's handler, if it has one, after
-    // what the toolkit itself does with a click (an option button becomes the chosen one, a
-    // check box flips). Front ends only deliver clicks that can reach the control.
+    // A click: what the toolkit itself does with one (an option button becomes the chosen one, a
+    // check box flips), then the control's handler, if it has one. Input from a player comes
+    // through the front door (door/game.h), which first makes sure the player could make it.
     void Click(Control& control);
-    // The player types into a text box: the typed text becomes the box's text, and no handler
-    // hears of it. Like a real toolkit, a locked box, one the player cannot reach and anything
-    // but a text box take no typing; false then, and nothing changes.
-    bool Type(Control& box, Text text);
-    // The player sets the check box: a change of state is a click on it; setting the state it
-    // already has is nothing. False, with nothing changed, for a check box the player cannot
-    // reach or a control that is not a check box.
-    bool SetChecked(Control& box, bool checked);
     // Whether a click on the control would do nothing just now, by its row's idle test: the
     // test its handler makes first. The keyboard passes such a control by.
     bool IgnoresClickNow(const Control& control) const;
@@ -262,8 +252,8 @@ class Worvane {
 
     // The word list and its last read: the set-up reads it once for its count, its draws and
     // its candidate passes, and "Submit Word" looks a word up in it as it is on disk.
-    LexiconFile& Lexicon();
-    std::shared_ptr<LexiconFile> lexicon_;
+    LexiconFile& Lexicon() { return lexicon_; }
+    LexiconFile lexicon_;
     // The candidates as they were last indexed, which the searches read.
     std::vector<Text> indexedCandidates_;
     // Set while LetEventsRunMidChange lets events run.

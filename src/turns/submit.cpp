@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Worvane developers
 // submit.cpp: "Submit Word" offers the yellow row as a word and hands the go to the computer.
+#include "lexicon/file.h"
+#include "lexicon/messages.h"
 #include "state/worvane.h"
-#include "wordlist/lexicon_file.h"
-#include "wordlist/lexicon_messages.h"
 
 namespace worvane {
 

@@ -9,7 +9,7 @@
 #include <iterator>
 #include <vector>
 
-#include "controls/board_look.h"
+#include "door/look.h"
 #include "win32/wide_text.h"
 
 namespace worvane {

@@ -8,7 +8,7 @@
 #include <string>
 #include <tuple>
 
-#include "controls/control.h"
+#include "door/look.h"
 #include "win32/windows_api.h"
 
 namespace worvane {

@@ -5,8 +5,6 @@
 
 #include <string>
 
-#include "wordlist/fixed_path.h"
-
 namespace worvane {
 
 void PrepareCommonControls() {
@@ -36,7 +34,7 @@ std::filesystem::path ProgramsLexicon() {
         }
         program.resize(program.size() * 2);
     }
-    return FixedLexiconPath(std::filesystem::path(program).parent_path());
+    return GameLink::LexiconFor(std::filesystem::path(program).parent_path());
 }
 
 }  // namespace worvane

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "controls/board_look.h"
+#include "door/look.h"
 #include "win32/wide_text.h"
 
 namespace worvane {

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "lexicon/file.h"
 #include "state/worvane.h"
-#include "wordlist/lexicon_file.h"
 
 namespace worvane {
 

@@ -4,16 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "lexicon/file.h"
 #include "state/worvane.h"
-#include "wordlist/lexicon_file.h"
 
 namespace worvane {
-
-LexiconFile& Worvane::Lexicon() {
-    if (!lexicon_)
-        lexicon_ = std::make_shared<LexiconFile>(lexiconPath_);
-    return *lexicon_;
-}
 
 // The set-up reads the file once here and keeps its entries for its own draws and candidate
 // passes: every one of them sees the same entries in file order, and a list changed on disk

@@ -5,8 +5,9 @@
 Started by scripts/check-accessibility with a display, a D-Bus session and the accessibility
 bus. It starts the game, reads its accessible tree, presses a level, "OK", two yellow boxes and
 "Pass" through their AT-SPI actions, answers the message boxes the same way, and fails on an
-unnamed control that can be pressed, on a control a click reaches that has no press action, and
-on a board that did not change as the presses say.
+unnamed control that can be pressed, on a control a click reaches that has no press action, on
+a board that did not change as the presses say, and on a box that only shows the game's data
+taking text written to it.
 """
 import os
 import subprocess
@@ -14,6 +15,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import Atspi, GLib
 
 PRESS_ACTIONS = {"Press", "Toggle", "Click", "click", "press"}
 TIMEOUT = 15
@@ -149,6 +151,37 @@ def answer_alerts_until_your_go(app, window):
     raise Failure("the computer's turn did not end")
 
 
+READ_ONLY_BOXES = (["Your score", "Computer's score", "Bonus score"] +
+                   [f"Computer's letter {i}" for i in range(1, 7)])
+
+
+def try_writing(window, problems):
+    """Writes over each box that only shows the game's data, as a client may through AT-SPI's
+    editable-text interface; each must say it is read-only and keep what it showed."""
+    for name in READ_ONLY_BOXES:
+        node = must_find(window, "text", name)
+        before = value(node)
+        try:
+            answer = f"setTextContents -> {node.queryEditableText().setTextContents('9999')}"
+        except NotImplementedError:
+            # Not offered; a client may call the method all the same.
+            try:
+                direct = Atspi.EditableText.set_text_contents(node, "9999")
+                answer = f"no editable-text interface; called anyway -> {direct}"
+            except GLib.Error as error:
+                answer = f"no editable-text interface; called anyway -> {error.message}"
+        # A write, had it been taken, shows at once: the box's text is set inside the call.
+        after = value(node)
+        st = states(node)
+        print(f"  write to {name!r}: {answer}; {before!r} -> {after!r}; "
+              f"{'read only' if 'read only' in st else 'NOT read only'}, "
+              f"{'editable' if 'editable' in st else 'not editable'}")
+        if after != before:
+            problems.append(f"{name!r} took the text written to it: {before!r} -> {after!r}")
+        if "read only" not in st or "editable" in st:
+            problems.append(f"{name!r} does not say it is read-only: {describe(node)}")
+
+
 def play(app, problems):
     window = wait_for("the board window",
                       lambda: next((n for n in (app.getChildAtIndex(i)
@@ -176,6 +209,7 @@ def play(app, problems):
     print("in a game:")
     for node in showing(window):
         print("  " + describe(node))
+    try_writing(window, problems)
 
     # Two yellow boxes: the first goes into the hand, the second exchanges with it.
     before = row(window, "Your letter")

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "board_snapshot.h"
+#include "door/game.h"
 #include "fake_platform.h"
 #include "game_view.h"
 #include "state/worvane.h"
@@ -35,17 +36,18 @@ class Input : public ::testing::Test {
     }
 
     FakePlatform fake;
-    Worvane game{fake, "/nonexistent/worvane/Lexicon.txt"};
+    Game door{fake, "/nonexistent/worvane/Lexicon.txt"};
+    Worvane& game = door.State();
 };
 
 TEST_F(Input, TypingReplacesTheGuessBoxTextExactlyAndNothingElse) {
     const BoardSnapshot before(game.board());
     // No length limit and no change of case: the box holds what was typed.
-    EXPECT_TRUE(game.Type(game.Text7(3), U"PlAnEtS"));
+    EXPECT_TRUE(door.Type(game.Text7(3), U"PlAnEtS"));
     EXPECT_EQ(U8(game.Text7(3).text), "PlAnEtS");
     EXPECT_EQ(before.ChangedIn(game.board()), std::vector<std::string>{"Text7(3)"});
 
-    EXPECT_TRUE(game.Type(game.Text7(3), U""));
+    EXPECT_TRUE(door.Type(game.Text7(3), U""));
     EXPECT_EQ(U8(game.Text7(3).text), "");
     EXPECT_TRUE(before.ChangedIn(game.board()).empty());
     ExpectNoHandlerRan();
@@ -74,7 +76,7 @@ TEST_P(TypingRefused, LeavesTheBoardAsItWas) {
     const std::string textBefore = U8(target.text);
     const BoardSnapshot before(game.board());
 
-    EXPECT_FALSE(game.Type(target, U"x"));
+    EXPECT_FALSE(door.Type(target, U"x"));
     EXPECT_EQ(U8(target.text), textBefore);
     EXPECT_TRUE(before.ChangedIn(game.board()).empty());
     ExpectNoHandlerRan();
@@ -222,17 +224,17 @@ TEST_F(Input, SettingTheCheckBoxTakesTheNewStateAndSettingItAgainChangesNothing)
     ASSERT_FALSE(game.Check1.checked);
     const BoardSnapshot unchecked(game.board());
 
-    EXPECT_TRUE(game.SetChecked(game.Check1, true));
+    EXPECT_TRUE(door.SetChecked(game.Check1, true));
     EXPECT_TRUE(game.Check1.checked);
     EXPECT_EQ(unchecked.ChangedIn(game.board()), std::vector<std::string>{"Check1"});
 
     // Setting the state it already has is no click: it does not flip back.
-    EXPECT_TRUE(game.SetChecked(game.Check1, true));
+    EXPECT_TRUE(door.SetChecked(game.Check1, true));
     EXPECT_TRUE(game.Check1.checked);
 
-    EXPECT_TRUE(game.SetChecked(game.Check1, false));
+    EXPECT_TRUE(door.SetChecked(game.Check1, false));
     EXPECT_FALSE(game.Check1.checked);
-    EXPECT_TRUE(game.SetChecked(game.Check1, false));
+    EXPECT_TRUE(door.SetChecked(game.Check1, false));
     EXPECT_FALSE(game.Check1.checked);
     EXPECT_TRUE(unchecked.ChangedIn(game.board()).empty());
     ExpectNoHandlerRan();
@@ -241,12 +243,12 @@ TEST_F(Input, SettingTheCheckBoxTakesTheNewStateAndSettingItAgainChangesNothing)
 TEST_F(Input, TheCheckBoxCannotBeSetWhereThePlayerCannotReachIt) {
     game.Check1.checked = true;
     game.Frame9.visible = false;
-    EXPECT_FALSE(game.SetChecked(game.Check1, false));
+    EXPECT_FALSE(door.SetChecked(game.Check1, false));
     EXPECT_TRUE(game.Check1.checked);
 
     game.Frame9.visible = true;
     game.Check1.enabled = false;
-    EXPECT_FALSE(game.SetChecked(game.Check1, false));
+    EXPECT_FALSE(door.SetChecked(game.Check1, false));
     EXPECT_TRUE(game.Check1.checked);
     ExpectNoHandlerRan();
 }
@@ -255,10 +257,10 @@ TEST_F(Input, OnlyTheCheckBoxCanBeSet) {
     game.Form_Load();
     const BoardSnapshot before(game.board());
     // An option button is chosen by a click, which would run the level choice.
-    EXPECT_FALSE(game.SetChecked(game.Option1(3), true));
+    EXPECT_FALSE(door.SetChecked(game.Option1(3), true));
     EXPECT_FALSE(game.Option1(3).checked);
     EXPECT_EQ(game.Level, 0);
-    EXPECT_FALSE(game.SetChecked(game.Text6(1), true));
+    EXPECT_FALSE(door.SetChecked(game.Text6(1), true));
     EXPECT_TRUE(before.ChangedIn(game.board()).empty());
     ExpectNoHandlerRan();
 }

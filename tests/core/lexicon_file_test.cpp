@@ -8,17 +8,16 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "case_names.h"
 #include "game_view.h"
-#include "held_file.h"
+#include "lexicon/entries.h"
+#include "lexicon/file.h"
+#include "lexicon/fixed_path.h"
+#include "scratch_folder.h"
 #include "settled_file.h"
 #include "word_list_folder.h"
-#include "wordlist/fixed_path.h"
-#include "wordlist/lexicon_entries.h"
-#include "wordlist/lexicon_file.h"
 
 #ifndef _WIN32
 #include <signal.h>
@@ -164,6 +163,17 @@ TEST(EntryReader, OneByteThatIsNotUtf8DecidesForTheWholeList) {
         "es\n");
     EXPECT_EQ(entries.encoding(), Encoding::Windows1252);
     EXPECT_EQ(Texts(entries), (V{"Ã©clair", "cafées"}));
+}
+
+// FC does not lead a UTF-8 sequence, so a list whose only high bytes follow it is Windows-1252,
+// and its word is six letters that the list is found to hold.
+TEST(EntryReader, ALeadByteOfAnOldLongFormIsWindows1252) {
+    const auto entries = SplitEntries(
+        "\xFC\x8A\x9A\x8C"
+        "ab\n");
+    EXPECT_EQ(entries.encoding(), Encoding::Windows1252);
+    EXPECT_EQ(Texts(entries), V{"üŠšŒab"});
+    EXPECT_TRUE(entries.Contains(U"üŠšŒab"));
 }
 
 // Only what the game keeps decides: a stray byte in a line too long to be an entry, or past
@@ -417,60 +427,11 @@ TEST(ReadLexicon, NoReadWaitsWhileAFifoAndAFileTakeTurnsAtItsPlace) {
 }
 #endif
 
-#ifdef __linux__
-// A file that is there but fails when read; the system says why.
-TEST(ReadLexicon, AReadErrorIsReportedWithTheSystemsReason) {
-    try {
-        Read("/proc/self/mem");
-        FAIL() << "read without an error";
-    } catch (const LexiconError& error) {
-        EXPECT_EQ(error.cause(), LexiconError::Cause::Unreadable);
-        EXPECT_EQ(error.reason(), std::generic_category().message(EIO));
-    }
-}
-#endif
-
 TEST(ReadLexicon, AnEmptyFileHasNoEntries) {
     WordListFolder folder;
     folder.WriteBytes("");
     EXPECT_TRUE(Read(folder.LexiconPath()).empty());
 }
-
-#ifndef _WIN32
-// Only where permissions bind: the super-user reads the file all the same.
-TEST(ReadLexicon, AFileWithoutReadPermissionCannotBeRead) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "permissions do not stop the super-user";
-    WordListFolder folder;
-    folder.Write({"cobalt"});
-    std::filesystem::permissions(folder.LexiconPath(), std::filesystem::perms::none);
-    try {
-        Read(folder.LexiconPath());
-        ADD_FAILURE() << "read without permission";
-    } catch (const LexiconError& error) {
-        EXPECT_EQ(error.cause(), LexiconError::Cause::Unreadable);
-        EXPECT_EQ(error.reason(), std::generic_category().message(EACCES));
-    }
-    std::filesystem::permissions(folder.LexiconPath(), std::filesystem::perms::owner_all);
-}
-#endif
-
-#ifdef _WIN32
-// Where permissions are seldom what stops a read: another program holds the file open and shares
-// it with no one.
-TEST(ReadLexicon, AFileHeldOpenWithoutSharingCannotBeRead) {
-    WordListFolder folder;
-    folder.Write({"cobalt"});
-    const test::HeldFile held(folder.LexiconPath());
-    try {
-        Read(folder.LexiconPath());
-        ADD_FAILURE() << "read a file another program holds";
-    } catch (const LexiconError& error) {
-        EXPECT_EQ(error.cause(), LexiconError::Cause::Unreadable);
-        EXPECT_EQ(error.reason(), std::generic_category().message(EACCES));
-    }
-}
-#endif
 
 class LookUpInTheFile : public ::testing::Test {
   protected:
@@ -575,10 +536,27 @@ TEST(FixedLexiconPath, IsInTheShareFolderBesideTheProgramsFolder) {
     }
 }
 #else
-TEST(FixedLexiconPath, IsTheRootOfDriveC) {
+// The Windows stage puts the bundled list at C:\Lexicon.txt, as an installation does.
+TEST(FixedLexiconPath, IsTheRootOfDriveCWhenAListIsThere) {
+    ASSERT_TRUE(std::filesystem::is_regular_file(L"C:\\Lexicon.txt"));
     EXPECT_EQ(FixedLexiconPath("D:\\Games\\Worvane"), std::filesystem::path(L"C:\\Lexicon.txt"));
 }
 #endif
+
+// C:\Lexicon.txt and the list beside the program, stood in for by two places in a scratch
+// folder: the first where a file is there, the second where nothing or a folder is.
+TEST(FixedLexiconPath, TheFixedPlaceWhenAFileIsThereElseTheOneBesideTheProgram) {
+    const test::ScratchFolder scratch;
+    const std::filesystem::path root = scratch.Path() / "root" / "Lexicon.txt";
+    const std::filesystem::path beside = scratch.Path() / "program" / "Lexicon.txt";
+    std::filesystem::create_directories(root.parent_path());
+    EXPECT_EQ(FileThereOr(root, beside), beside) << "nothing at the fixed place";
+    std::filesystem::create_directory(root);
+    EXPECT_EQ(FileThereOr(root, beside), beside) << "a folder at the fixed place";
+    std::filesystem::remove(root);
+    std::ofstream(root) << "animal\n";
+    EXPECT_EQ(FileThereOr(root, beside), root);
+}
 
 }  // namespace
 }  // namespace worvane

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "board_snapshot.h"
+#include "door/game.h"
 #include "fake_platform.h"
 #include "port/random_source.h"
 #include "state/worvane.h"
@@ -109,9 +110,10 @@ class RandomPlayer {
 
     void StartProgram() {
         typed_.clear();
-        game_ = std::make_unique<Worvane>(fake_, lexicon_);
-        game_->Form_Load();
-        game_->Form_Resize();
+        door_ = std::make_unique<Game>(fake_, lexicon_);
+        game_ = &door_->State();
+        door_->Load();
+        door_->Resize(game_->Width, game_->Height);
     }
 
     // The player favours the letters, a click queued while a handler lets events run less so: it
@@ -138,7 +140,7 @@ class RandomPlayer {
         if (c.kind == ControlKind::TextBox && !c.look.locked) {
             static const std::vector<Text> typed = {U"", U"a", U"e", U"s", U"t", U"ab", U" "};
             const Text& text = typed[Pick(typed.size())];
-            if (game_->Type(c, text))
+            if (door_->Type(c, text))
                 typed_[&c] = text;
         } else {
             // The question the handler may ask is answered through onMessage; prime one answer
@@ -169,7 +171,8 @@ class RandomPlayer {
     RandomSource choices_;
     RandomSource gameNumbers_;
     bool rich_;
-    std::unique_ptr<Worvane> game_;
+    std::unique_ptr<Game> door_;
+    Worvane* game_ = nullptr;  // the door's own window object
     // A click queued in a handler may itself let events run: a "Pass" queued behind a lilac
     // click runs its own pending events.
     static constexpr int kMaxQueuedDepth = 3;

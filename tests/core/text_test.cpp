@@ -3,6 +3,7 @@
 // text_test.cpp: UTF-8 conversion, single letters and the number-to-text rules.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "base/text.h"
@@ -48,6 +49,68 @@ TEST(Utf8, DecodesTheCodeOfEachLetter) {
     EXPECT_EQ(FromUtf8("日"), Text(1, 0x65E5));
     EXPECT_EQ(FromUtf8("𝄞"), Text(1, 0x1D11E));
 }
+
+// One sequence at the edge of what UTF-8 allows, and what the decoder makes of it.
+struct EdgeCase {
+    const char* name;
+    std::string bytes;
+    std::optional<char32_t> letter;  // none: the sequence is refused and nothing is read
+};
+
+class Utf8Edge : public ::testing::TestWithParam<EdgeCase> {};
+
+TEST_P(Utf8Edge, TakesExactlyTheWellFormedSequences) {
+    const EdgeCase& c = GetParam();
+    std::size_t i = 0;
+    const auto letter = NextUtf8(c.bytes, i);
+    EXPECT_EQ(letter, c.letter);
+    EXPECT_EQ(i, letter ? c.bytes.size() : 0u) << "bytes read";
+    EXPECT_EQ(IsUtf8(c.bytes), c.letter.has_value());
+    // Behind a plain letter, as in a word, the answer is the same.
+    const std::string word = "a" + c.bytes;
+    EXPECT_EQ(IsUtf8(word), c.letter.has_value());
+}
+
+constexpr std::optional<char32_t> kRefused = std::nullopt;
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, Utf8Edge,
+    ::testing::Values(
+        // The first and last of each length, and either side of the surrogates.
+        EdgeCase{"FirstOneByte", std::string(1, '\0'), 0x0}, EdgeCase{"LastOneByte", "\x7F", 0x7F},
+        EdgeCase{"FirstTwoByte", "\xC2\x80", 0x80}, EdgeCase{"LastTwoByte", "\xDF\xBF", 0x7FF},
+        EdgeCase{"FirstThreeByte", "\xE0\xA0\x80", 0x800},
+        EdgeCase{"LastBeforeTheSurrogates", "\xED\x9F\xBF", 0xD7FF},
+        EdgeCase{"FirstAfterTheSurrogates", "\xEE\x80\x80", 0xE000},
+        EdgeCase{"LastThreeByte", "\xEF\xBF\xBF", 0xFFFF},
+        EdgeCase{"FirstFourByte", "\xF0\x90\x80\x80", 0x10000},
+        EdgeCase{"LastFourByte", "\xF4\x8F\xBF\xBF", 0x10FFFF},
+        // A byte that never leads.
+        EdgeCase{"LoneFirstContinuation", "\x80", kRefused},
+        EdgeCase{"LoneLastContinuation", "\xBF", kRefused},
+        EdgeCase{"LeadC0", "\xC0\x80", kRefused}, EdgeCase{"LeadC1", "\xC1\xBF", kRefused},
+        EdgeCase{"LeadF5", "\xF5\x80\x80\x80", kRefused},
+        EdgeCase{"LeadF7", "\xF7\xBF\xBF\xBF", kRefused},
+        EdgeCase{"LeadF8OfFiveBytes", "\xF8\x88\x80\x80\x80", kRefused},
+        EdgeCase{"LeadFCOfSixBytes", "\xFC\x84\x80\x80\x80\x80", kRefused},
+        EdgeCase{"LeadFCAsTheFuzzerFoundIt", "\xFC\x8A\x9A\x8C", kRefused},
+        EdgeCase{"LeadFE", "\xFE\x80\x80\x80", kRefused},
+        EdgeCase{"LeadFF", "\xFF\x80\x80\x80", kRefused},
+        // Overlong forms: the largest value each length may not carry.
+        EdgeCase{"OverlongThreeByte", "\xE0\x9F\xBF", kRefused},
+        EdgeCase{"OverlongFourByte", "\xF0\x8F\xBF\xBF", kRefused},
+        // Surrogates, and past the last code.
+        EdgeCase{"FirstSurrogate", "\xED\xA0\x80", kRefused},
+        EdgeCase{"LastSurrogate", "\xED\xBF\xBF", kRefused},
+        EdgeCase{"PastU10FFFF", "\xF4\x90\x80\x80", kRefused},
+        // Cut short by the end, and a continuation that is not one.
+        EdgeCase{"TwoByteCut", "\xC2", kRefused}, EdgeCase{"ThreeByteCut", "\xE1\x80", kRefused},
+        EdgeCase{"FourByteCut", "\xF1\x80\x80", kRefused},
+        EdgeCase{"TwoByteThenPlain", "\xC2\x41", kRefused},
+        EdgeCase{"ThreeByteThenPlain", "\xE1\x80\x41", kRefused},
+        EdgeCase{"FourByteThenPlain", "\xF1\x80\x80\x41", kRefused},
+        EdgeCase{"FourByteThenLead", "\xF1\x80\x80\xC2", kRefused}),
+    CaseName());
 
 struct MalformedCase {
     const char* name;

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <memory>
 #include <new>
+#include <optional>
 #include <ostream>
 #include <system_error>
 
@@ -12,6 +14,7 @@
 #include "fake_platform.h"
 #include "game_view.h"
 #include "held_file.h"
+#include "lexicon/file.h"
 #include "settled_file.h"
 #include "state/worvane.h"
 #include "word_list_folder.h"
@@ -109,41 +112,6 @@ TEST_F(OddWordList, AWindows1252ListIsPlayedWithItsAccentedLetters) {
     EXPECT_TRUE(fake.messages.empty());
 }
 
-#ifdef __linux__
-// The file is there and opens, but reading it fails: the set-up says so and why, and ends.
-TEST_F(OddWordList, AReadErrorAtTheSetUpIsToldWithItsReasonAndTheProgramEnds) {
-    PlayFrom("/proc/self/mem");
-    EXPECT_THROW(Start(3), ProgramEnded);
-    ExpectEndedWith(
-        "The file /proc/self/mem cannot be read: " + std::generic_category().message(EIO) + ".");
-    EXPECT_EQ(fake.numbersDrawn, 0u);
-}
-#endif
-
-#ifndef _WIN32
-TEST_F(OddWordList, AFileWithoutReadPermissionIsToldAsSuch) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "permissions do not stop the super-user";
-    folder.Write({"cobalt", "frisky", "mellow"});
-    std::filesystem::permissions(folder.LexiconPath(), std::filesystem::perms::none);
-    EXPECT_THROW(Start(3), ProgramEnded);
-    ExpectEndedWith("The file " + PathU8(folder.LexiconPath()) +
-                    " cannot be read: " + std::generic_category().message(EACCES) + ".");
-}
-#endif
-
-#ifdef _WIN32
-// Another program holds the file and shares it with no one.
-TEST_F(OddWordList, AFileHeldOpenWithoutSharingIsToldAsSuch) {
-    folder.Write({"cobalt", "frisky", "mellow"});
-    const test::HeldFile held(folder.LexiconPath());
-    EXPECT_THROW(Start(3), ProgramEnded);
-    ExpectEndedWith("The file " + PathU8(folder.LexiconPath()) +
-                    " cannot be read: " + std::generic_category().message(EACCES) + ".");
-    EXPECT_EQ(fake.numbersDrawn, 0u);
-}
-#endif
-
 // An allocation that fails anywhere in a handler ends in a message, not in the toolkit.
 TEST_F(OddWordList, RunningOutOfMemoryInTheSetUpIsToldAndTheProgramEnds) {
     folder.Write({"cobalt", "frisky", "mellow"});
@@ -162,6 +130,11 @@ class SubmitAgainst : public OddWordList {
         folder.Write({"cobalt", "frisky", "mellow", "lowest"});
         SettleFile(folder.LexiconPath(), 0);
         fake.numberSource = [] { return 0.0; };
+        Deal();
+    }
+
+    // A game in the middle of the player's go, as if its set-up had drawn these words.
+    void Deal() {
         game->Level = 1;
         game->HiddenWords = {U"", U"cobalt", U"frisky", U"mellow"};
         Lay(game->MyLetters, "cobalt");
@@ -191,33 +164,159 @@ TEST_F(SubmitAgainst, AListEditedBetweenClicksIsJudgedAsItIsThen) {
     EXPECT_TRUE(game->Label5.visible) << "the go is kept";
 }
 
+// Ways a list that is there can fail to be read, each with the system's reason the game shows.
+class ListFault {
+  public:
+    virtual ~ListFault() = default;
+    // The place the game reads its list from.
+    virtual std::filesystem::path Path() const = 0;
+    // Undoes the fault, where it can be undone: false for a file that never reads.
+    virtual bool Lift() { return false; }
+};
+
 #ifdef __linux__
-TEST_F(SubmitAgainst, AListThatCannotBeReadKeepsTheGoAndSaysWhy) {
-    PlayFrom("/proc/self/mem");
-    Lay(game->SwapLetters, "mellow");
-    EXPECT_EQ(Submit("lowest"), "The file /proc/self/mem cannot be read: " +
-                                    std::generic_category().message(EIO) + ".");
-    EXPECT_EQ(fake.messages.size(), 1u);
-    EXPECT_TRUE(game->Label5.visible);
-    EXPECT_EQ(fake.numbersDrawn, 0u) << "the computer did not play";
-}
+// A file that opens but whose reads fail.
+class ReadError : public ListFault {
+  public:
+    explicit ReadError(const WordListFolder&) {}
+    std::filesystem::path Path() const override { return "/proc/self/mem"; }
+};
+#endif
+
+#ifndef _WIN32
+// Only where permissions bind: the super-user reads the file all the same.
+class NoReadPermission : public ListFault {
+  public:
+    explicit NoReadPermission(const WordListFolder& folder) : path_(folder.LexiconPath()) {
+        std::filesystem::permissions(path_, std::filesystem::perms::none);
+    }
+    ~NoReadPermission() override { Lift(); }
+    std::filesystem::path Path() const override { return path_; }
+    bool Lift() override {
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all);
+        return true;
+    }
+
+  private:
+    std::filesystem::path path_;
+};
 #endif
 
 #ifdef _WIN32
-// Held by another program, the list cannot be read; once it is let go, the next click reads it.
-TEST_F(SubmitAgainst, AListHeldOpenWithoutSharingKeepsTheGoAndSaysWhy) {
-    {
-        const test::HeldFile held(folder.LexiconPath());
-        EXPECT_EQ(Submit("lowest"),
-                  "The file " + PathU8(folder.LexiconPath()) +
-                      " cannot be read: " + std::generic_category().message(EACCES) + ".");
-        EXPECT_EQ(fake.messages.size(), 1u);
-        EXPECT_TRUE(game->Label5.visible);
-        EXPECT_EQ(fake.numbersDrawn, 0u) << "the computer did not play";
+// Where permissions seldom stop a read: another program holds the file open, sharing it with
+// no one.
+class HeldOpen : public ListFault {
+  public:
+    explicit HeldOpen(const WordListFolder& folder)
+        : path_(folder.LexiconPath()), held_(std::in_place, path_) {}
+    std::filesystem::path Path() const override { return path_; }
+    bool Lift() override {
+        held_.reset();
+        return true;
     }
-    EXPECT_EQ(Submit("lowest"), "Word Accepted");
-}
+
+  private:
+    std::filesystem::path path_;
+    std::optional<test::HeldFile> held_;
+};
 #endif
+
+struct FaultCase {
+    const char* name;
+    int error;  // what the system says of the failed read
+    bool (*applies)();
+    std::unique_ptr<ListFault> (*make)(const WordListFolder&);
+};
+
+template <typename Fault>
+std::unique_ptr<ListFault> Make(const WordListFolder& folder) {
+    return std::make_unique<Fault>(folder);
+}
+
+bool Always() {
+    return true;
+}
+
+// Each fault through each use of the list: a read of the file, the set-up, and "Submit Word".
+class UnreadableList : public SubmitAgainst, public ::testing::WithParamInterface<FaultCase> {
+  protected:
+    // Puts the fault at the list's place; false when it cannot be made for this user.
+    bool MakeFault() {
+        if (!GetParam().applies())
+            return false;
+        fault = GetParam().make(folder);
+        if (fault->Path() != folder.LexiconPath()) {
+            PlayFrom(fault->Path());
+            Deal();
+        }
+        return true;
+    }
+
+    std::string Reason() const {
+        return "The file " + PathU8(fault->Path()) +
+               " cannot be read: " + std::generic_category().message(GetParam().error) + ".";
+    }
+
+    std::unique_ptr<ListFault> fault;
+};
+
+TEST_P(UnreadableList, AReadThrowsTheSystemsReason) {
+    if (!MakeFault())
+        GTEST_SKIP() << "the fault cannot be made for this user";
+    LexiconFile file(fault->Path());
+    try {
+        file.ReadAfresh();
+        FAIL() << "read without an error";
+    } catch (const LexiconError& error) {
+        EXPECT_EQ(error.cause(), LexiconError::Cause::Unreadable);
+        EXPECT_EQ(error.reason(), std::generic_category().message(GetParam().error));
+    }
+    EXPECT_TRUE(file.Last().empty());
+    if (fault->Lift()) {
+        EXPECT_EQ(file.ReadAfresh().size(), 4u) << "the next read after the fault is lifted";
+    }
+}
+
+// The set-up says so and why before it draws anything, and ends the program.
+TEST_P(UnreadableList, AtTheSetUpIsToldWithItsReasonAndTheProgramEnds) {
+    folder.Write({"cobalt", "frisky", "mellow"});
+    PlayFrom(folder.LexiconPath());
+    if (!MakeFault())
+        GTEST_SKIP() << "the fault cannot be made for this user";
+    fake.numbersDrawn = 0;
+    EXPECT_THROW(Start(3), ProgramEnded);
+    ExpectEndedWith(Reason());
+    EXPECT_EQ(fake.numbersDrawn, 0u);
+}
+
+// "Submit Word" says why and the player keeps the go; once the fault is lifted, the next click
+// reads the list.
+TEST_P(UnreadableList, AtSubmitWordKeepsTheGoAndSaysWhy) {
+    if (!MakeFault())
+        GTEST_SKIP() << "the fault cannot be made for this user";
+    fake.numbersDrawn = 0;
+    EXPECT_EQ(Submit("lowest"), Reason());
+    EXPECT_EQ(fake.messages.size(), 1u);
+    EXPECT_TRUE(game->Label5.visible);
+    EXPECT_EQ(fake.numbersDrawn, 0u) << "the computer did not play";
+    if (fault->Lift()) {
+        EXPECT_EQ(Submit("lowest"), "Word Accepted");
+    }
+}
+
+const FaultCase kFaults[] = {
+#ifdef __linux__
+    {"ReadError", EIO, Always, Make<ReadError>},
+#endif
+#ifndef _WIN32
+    {"NoReadPermission", EACCES, [] { return ::geteuid() != 0; }, Make<NoReadPermission>},
+#endif
+#ifdef _WIN32
+    {"HeldOpenWithoutSharing", EACCES, Always, Make<HeldOpen>},
+#endif
+};
+
+INSTANTIATE_TEST_SUITE_P(Faults, UnreadableList, ::testing::ValuesIn(kFaults), test::CaseName());
 
 TEST_F(SubmitAgainst, RunningOutOfMemoryInTheComputersTurnIsToldAndTheProgramEnds) {
     Lay(game->Text1, "lowest");

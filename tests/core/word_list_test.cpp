@@ -8,9 +8,9 @@
 #include "case_names.h"
 #include "fake_platform.h"
 #include "game_view.h"
+#include "lexicon/file.h"
 #include "state/worvane.h"
 #include "word_list_folder.h"
-#include "wordlist/lexicon_file.h"
 
 namespace worvane {
 namespace {

@@ -9,6 +9,7 @@
 #include <QAccessibleActionInterface>
 #include <QAccessibleEditableTextInterface>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -243,6 +244,41 @@ INSTANTIATE_TEST_SUITE_P(
                    States{},
                    {}}),
     [](const ::testing::TestParamInfo<SpokenCase>& info) { return std::string(info.param.name); });
+
+// What the accessibility interface lets a client write into a box that only shows the game's
+// data: nothing, by setText or by editable text, and the box says it is read-only.
+TEST_F(BoardWindowTest, TheBoxesThatOnlyShowTheGamesDataTakeNoTextFromAClient) {
+    ClickOn(game_->Option1(2));
+    ClickOn(game_->Command1);
+    ASSERT_TRUE(Widget(game_->Frame4)->isVisible());
+    std::vector<Control*> shownOnly = {&game_->YourScore, &game_->MyScore, &game_->Text9};
+    for (int i = 1; i <= 6; ++i) shownOnly.push_back(&game_->MyLetters(i));
+    for (Control* control : shownOnly) {
+        auto* box = qobject_cast<QLineEdit*>(Widget(*control));
+        ASSERT_NE(box, nullptr) << control->DisplayName();
+        const QString shown = box->text();
+        const Text held = control->text;
+        QAccessibleInterface* iface = Interface(box);
+        ASSERT_NE(iface, nullptr);
+        EXPECT_TRUE(iface->state().readOnly) << control->DisplayName();
+        EXPECT_FALSE(iface->state().editable) << control->DisplayName();
+        EXPECT_EQ(iface->editableTextInterface(), nullptr) << control->DisplayName();
+        iface->setText(QAccessible::Value, QStringLiteral("9999"));
+        EXPECT_EQ(box->text(), shown) << control->DisplayName();
+        EXPECT_EQ(control->text, held) << control->DisplayName();
+        // It still reads as it shows, whole and letter by letter.
+        EXPECT_EQ(iface->text(QAccessible::Value), shown) << control->DisplayName();
+        QAccessibleTextInterface* text = iface->textInterface();
+        ASSERT_NE(text, nullptr) << control->DisplayName();
+        EXPECT_EQ(text->text(0, text->characterCount()), shown) << control->DisplayName();
+    }
+    // A guess box is typed into, and takes what a client writes: the write above had a way in.
+    QAccessibleInterface* guess = Interface(Widget(game_->Text6(2)));
+    ASSERT_NE(guess->editableTextInterface(), nullptr);
+    guess->editableTextInterface()->replaceText(0, guess->textInterface()->characterCount(),
+                                                QStringLiteral("z"));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(Widget(game_->Text6(2)))->text(), QStringLiteral("z"));
+}
 
 TEST_F(BoardWindowTest, TheLevelOptionsAreOneGroupInReadingOrder) {
     QAccessibleInterface* frame = Interface(Widget(game_->Frame1));

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <memory>
 
+#include "door/game.h"
 #include "qt/board_window.h"
 #include "qt/qt_platform.h"
 #include "state/worvane.h"
@@ -19,17 +20,19 @@ class BoardWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
         folder_.Write({"animal", "bridge", "castle", "dinner"});
-        game_ = std::make_unique<Worvane>(platform_, folder_.LexiconPath());
-        window_ = std::make_unique<BoardWindow>(*game_);
+        door_ = std::make_unique<Game>(platform_, folder_.LexiconPath());
+        game_ = &door_->State();
+        window_ = std::make_unique<BoardWindow>(*door_);
         platform_.SetWindow(window_.get());
-        game_->Form_Load();
+        door_->Load();
         window_->Redraw();
         window_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
     }
     void TearDown() override {
         window_.reset();
-        game_.reset();
+        game_ = nullptr;
+        door_.reset();
     }
 
     QWidget* Widget(const Control& control) const { return window_->WidgetOf(control); }
@@ -41,7 +44,8 @@ class BoardWindowTest : public ::testing::Test {
 
     test::WordListFolder folder_;
     QtPlatform platform_;
-    std::unique_ptr<Worvane> game_;
+    std::unique_ptr<Game> door_;
+    Worvane* game_ = nullptr;  // the door's own window object
     std::unique_ptr<BoardWindow> window_;
 };
 

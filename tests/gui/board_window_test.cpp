@@ -137,7 +137,7 @@ TEST_F(BoardWindowTest, TypingInAGuessBoxReachesTheGame) {
 // The frame a window manager announces is taken out of the inside at once, before the window
 // shows as after; once the window knows the frame it has, that one counts.
 TEST_F(BoardWindowTest, AnAnnouncedFrameKeepsTheOuterSizeHeld) {
-    BoardWindow unshown(*game_);
+    BoardWindow unshown(*door_);
     const QSize held = unshown.HeldOuterSize();
     unshown.FrameAnnounced(QMargins(1, 20, 1, 1));
     EXPECT_EQ(unshown.size(), held - QSize(2, 21));

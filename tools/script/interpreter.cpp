@@ -12,12 +12,11 @@
 #include <string_view>
 #include <vector>
 
+#include "door/variables.h"
 #include "script/script_error.h"
 #include "script/scripted_platform.h"
 #include "script/transcript.h"
-#include "script/variables.h"
 #include "script/words.h"
-#include "state/worvane.h"
 
 namespace worvane::script {
 
@@ -45,8 +44,8 @@ class Session {
     }
 
     void Start() {
-        game_.Form_Load();
-        game_.Form_Resize();
+        game_.Load();
+        game_.Resize(game_.Width(), game_.Height());
     }
 
     void Execute(const Command& command);
@@ -94,13 +93,15 @@ class Session {
     void Var(const Command& c);
 
     bool IsControl(std::string_view name) const;
+    // The members of a control array, first to last.
+    std::vector<const Control*> Members(std::string_view name) const;
     // One control: NAME alone for a single control, NAME INDEX for a member of an array.
-    Control& OneControl(const std::string& name, const std::string* indexWord);
+    const Control& OneControl(const std::string& name, const std::string* indexWord);
     void Print(const std::string& line) { out_ << line << '\n'; }
 
     std::ostream& out_;
     ScriptedPlatform platform_;
-    Worvane game_;
+    Game game_;
     std::deque<Command> deferred_;
     // Deferred commands running now, one inside the other; a fault ends the run, so it is not
     // restored when one unwinds.
@@ -158,16 +159,15 @@ void Session::Rnd(const Command& c) {
 }
 
 void Session::ClickCommand(const Command& c) {
-    Control& control = OneControl(c.words[1], c.words.size() > 2 ? &c.words[2] : nullptr);
-    if (!Board::Reachable(control)) {
+    const Control& control = OneControl(c.words[1], c.words.size() > 2 ? &c.words[2] : nullptr);
+    // A click the game turns away because it would do nothing is a click all the same; only
+    // one that cannot reach its control is reported.
+    if (!game_.Press(control) && !Game::Reachable(control))
         Print(IgnoredLine(control));
-        return;
-    }
-    game_.Click(control);
 }
 
 void Session::Type(const Command& c) {
-    Control& box = OneControl(c.words[1], &c.words[2]);
+    const Control& box = OneControl(c.words[1], &c.words[2]);
     if (box.kind != ControlKind::TextBox)
         throw ScriptError(box.DisplayName() + " is not a text box");
     if (box.look.locked)
@@ -182,8 +182,9 @@ void Session::Set(const Command& c) {
     const std::string& value = c.words[2];
     if (value != "0" && value != "1")
         throw ScriptError("set Check1 takes 0 or 1, not " + Shown(value));
-    if (!game_.SetChecked(game_.Check1, value == "1"))
-        Print(IgnoredLine(game_.Check1));
+    const Control& box = *game_.board().Find("Check1");
+    if (!game_.SetChecked(box, value == "1"))
+        Print(IgnoredLine(box));
 }
 
 void Session::AnswerCommand(const Command& c) {
@@ -200,9 +201,7 @@ void Session::Resize(const Command& c) {
     const double height = ParseNumber(c.words[2]);
     if (width < 0 || height < 0)
         throw ScriptError("a window size cannot be negative");
-    game_.Width = width;
-    game_.Height = height;
-    game_.Form_Resize();
+    game_.Resize(width, height);
 }
 
 void Session::Defer(const Command& c) {
@@ -216,12 +215,11 @@ void Session::Show(const Command& c) {
     if (name == kWindowName) {
         if (index != nullptr)
             throw ScriptError(name + " is not a control array");
-        Print(WindowLine(game_.Caption, game_.Width, game_.Height));
+        Print(WindowLine(game_.Caption(), game_.Width(), game_.Height()));
         return;
     }
     if (index == nullptr && game_.board().IsArray(name)) {
-        const ControlArray members = game_.board().Array(name);
-        for (int i = members.First(); i <= members.Last(); ++i) Print(ControlLine(members(i)));
+        for (const Control* member : Members(name)) Print(ControlLine(*member));
         return;
     }
     Print(ControlLine(OneControl(name, index)));
@@ -253,18 +251,29 @@ void Session::Var(const Command& c) {
     }
     if (indexWord != nullptr)
         throw ScriptError(name + " is not an array");
-    if (const auto* integer = std::get_if<const Integer*>(&*variable)) {
+    if (const auto* integer = std::get_if<const std::int16_t*>(&*variable)) {
         Print(VariableLine(name, **integer));
     } else {
         Print(VariableLine(name, *std::get<const Text*>(*variable)));
     }
 }
 
+std::vector<const Control*> Session::Members(std::string_view name) const {
+    std::vector<const Control*> members;
+    for (const Control& control : game_.board().Controls()) {
+        if (control.name == name)
+            members.push_back(&control);
+    }
+    std::sort(members.begin(), members.end(),
+              [](const Control* a, const Control* b) { return a->index < b->index; });
+    return members;
+}
+
 bool Session::IsControl(std::string_view name) const {
     return game_.board().Find(name) != nullptr || game_.board().IsArray(name);
 }
 
-Control& Session::OneControl(const std::string& name, const std::string* indexWord) {
+const Control& Session::OneControl(const std::string& name, const std::string* indexWord) {
     if (!IsControl(name))
         throw ScriptError("unknown control " + Shown(name));
     if (!game_.board().IsArray(name)) {
@@ -275,12 +284,12 @@ Control& Session::OneControl(const std::string& name, const std::string* indexWo
     if (indexWord == nullptr)
         throw ScriptError(name + " is a control array: give an INDEX");
     const int index = ParseIndex(*indexWord);
-    Control* member = game_.board().Find(name, index);
+    const Control* member = game_.board().Find(name, index);
     if (member == nullptr) {
-        const ControlArray members = game_.board().Array(name);
+        const std::vector<const Control*> members = Members(name);
         throw ScriptError("index " + std::to_string(index) + " outside " + name + " (" +
-                          std::to_string(members.First()) + " to " +
-                          std::to_string(members.Last()) + ")");
+                          std::to_string(members.front()->index) + " to " +
+                          std::to_string(members.back()->index) + ")");
     }
     return *member;
 }

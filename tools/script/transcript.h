@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "base/text.h"
-#include "controls/control.h"
+#include "door/game.h"
 #include "port/platform.h"
 
 namespace worvane::script {

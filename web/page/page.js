@@ -5,7 +5,9 @@
 'use strict';
 
 (function () {
-  const kPixelsPerTwip = 96 / 1440;  // the board's design is at 96 dots to the inch
+  // The page's record for tests keeps this many of the latest clicks and of the first errors.
+  const kClicksKept = 500;
+  const kErrorsKept = 100;
 
   const client = document.getElementById('client');
   const windowEl = document.getElementById('window');
@@ -18,16 +20,16 @@
 
   // What the page shows a test: the timings it measured and every page error.
   const stats = (window.worvaneStats = { firstFrame: null, clicks: [], errors: [], boxes: 0 });
-  window.addEventListener('error', (e) => stats.errors.push(String(e.message)));
-  window.addEventListener('unhandledrejection', (e) => stats.errors.push(String(e.reason)));
+  const error = (text) => {
+    if (stats.errors.length < kErrorsKept) stats.errors.push(text);
+  };
+  if (window.worvaneLoadFailure) error('load: ' + window.worvaneLoadFailure);
+  window.addEventListener('error', (e) => { if (e.message) error(String(e.message)); });
+  window.addEventListener('unhandledrejection', (e) => error(String(e.reason)));
 
   let bundledList = null;  // the bundled word list's bytes
   let chosenList = null;  // { name, bytes } of the player's own list
   let current = null;  // the running game's page
-
-  function px(twips) {
-    return twips * kPixelsPerTwip + 'px';
-  }
 
   // The game's faces to try, in order; the last is a generic kind, which CSS takes unquoted.
   function fontOf(font) {
@@ -52,12 +54,12 @@
       this.listPlaced = false;
     }
 
-    // Every control once, nested in its frame, in the table's front-to-back order.
+    // Every control once, nested in its frame, in the Tab order.
     build(data) {
       performance.mark('worvane-build');
       this.data = data;
       client.textContent = '';
-      const tabIndex = new Map(data.tabOrder.map((id, place) => [id, place + 1]));
+      const tabbed = new Set(data.tabOrder);
       data.controls.forEach((c, id) => {
         const el = this.makeElement(c, id);
         el.classList.add('control');
@@ -67,21 +69,47 @@
         if (c.tooltip) el.title = c.tooltip;
         const font = fontOf(c.font);
         el.style.fontFamily = font.family;
-        el.style.fontSize = font.size;
+        el.style.fontSize = 'calc(' + font.size + ' * var(--font-scale, 1))';
         el.style.fontWeight = font.weight;
-        if (c.background) el.style.backgroundColor = c.background;
-        if (c.foreground) el.style.color = c.foreground;
-        if (c.enabledColours) {
-          el.style.setProperty('--box', c.enabledColours.background);
-          el.style.setProperty('--letter', c.enabledColours.letter);
-          el.style.setProperty('--box-off', c.disabledColours.background);
-          el.style.setProperty('--letter-off', c.disabledColours.letter);
-        }
-        el.dataset.tab = tabIndex.has(id) ? String(tabIndex.get(id)) : '';
+        if (tabbed.has(id)) el.dataset.tab = '';
         const parent = c.parent < 0 ? client : this.els[c.parent];
         parent.appendChild(el);
         this.els.push(el);
       });
+      this.unpaint = worvaneContrast.paint(data, this.els);
+      this.orderAsTab(data);
+      const topLevel = [...client.children].map((el) => this.els.indexOf(el));
+      this.layout = new worvaneLayout.Layout(data, this.els, topLevel, stage, windowEl);
+    }
+
+    // The document's order is the Tab order, so Tab needs no tabindex above 0: each control
+    // goes where the first control Tab reaches inside it stands in the game's order, and one
+    // that Tab never reaches stays after the control the table has before it.
+    orderAsTab(data) {
+      const first = data.controls.map(() => Infinity);
+      data.tabOrder.forEach((id, place) => (first[id] = place));
+      // A frame comes before its controls in the table.
+      for (let id = data.controls.length - 1; id >= 0; id--) {
+        const parent = data.controls[id].parent;
+        if (parent >= 0) first[parent] = Math.min(first[parent], first[id]);
+      }
+      for (const container of [client, ...this.els]) {
+        let before = -1;
+        const keyed = [...container.children].filter((el) => el.classList.contains('control'))
+          .map((el) => {
+            const id = this.els.indexOf(el);
+            before = first[id] === Infinity ? before : first[id];
+            return { el, key: before };
+          });
+        keyed.sort((a, b) => a.key - b.key);
+        for (const { el } of keyed) container.appendChild(el);
+      }
+    }
+
+    // The game is over for this page: it no longer follows the window's size or look.
+    stop() {
+      if (this.layout) this.layout.stop();
+      if (this.unpaint) this.unpaint();
     }
 
     makeElement(c, id) {
@@ -102,8 +130,11 @@
             el = document.createElement('input');
             el.type = 'text';
             el.readOnly = c.locked;
+            // A guess is compared exactly: no capital, correction or spelling hint of a phone's.
             el.spellcheck = false;
             el.autocomplete = 'off';
+            el.setAttribute('autocapitalize', 'none');
+            el.setAttribute('autocorrect', 'off');
             if (c.locked) el.tabIndex = -1;
             el.addEventListener('input', () => this.queueInput('type ' + id + ' ' + el.value));
             el.addEventListener('click', () => this.queueInput('click ' + id));
@@ -112,7 +143,12 @@
           if (c.centred) el.classList.add('centred');
           return el;
         case 'button':
-          return this.button(id);
+          if (c.handler) return this.button(id);
+          // A button with nothing to press is the backdrop's colour, hidden from a screen
+          // reader; it is no button, so nothing can give it the focus.
+          el = document.createElement('div');
+          el.classList.add('backdrop');
+          return el;
         case 'option':
         case 'checkbox':
           el = this.button(id);
@@ -215,10 +251,7 @@
       this.state = state;
       caption.textContent = state.caption;
       document.title = state.caption;
-      windowEl.style.width = px(state.width);
-      windowEl.style.height = px(state.height);
-      boardSize = [state.width * kPixelsPerTwip, state.height * kPixelsPerTwip];
-      fit();
+      this.layout.draw(state);
       state.controls.forEach((s, id) => this.drawControl(this.data.controls[id], s, this.els[id]));
       if (stats.firstFrame === null && !this.drawn) {
         performance.mark('worvane-first-draw');
@@ -231,14 +264,11 @@
         this.clicked = null;
         stats.clicks.push({ input: clicked.input, toDraw: drawn - clicked.at,
           beforeNextFrame: clicked.frame === null, waited: clicked.waited });
+        if (stats.clicks.length > kClicksKept) stats.clicks.shift();
       }
     }
 
     drawControl(c, s, el) {
-      el.style.left = px(s.left);
-      el.style.top = px(s.top);
-      el.style.width = px(s.width);
-      el.style.height = px(s.height);
       el.classList.toggle('hidden', !s.visible);
       switch (c.kind) {
         case 'frame':
@@ -276,7 +306,7 @@
           break;
         case 'button':
           el.textContent = s.text;
-          el.disabled = !s.enabled;
+          if (el.tagName === 'BUTTON') el.disabled = !s.enabled;
           break;
         default:
           el.textContent = s.text;
@@ -292,7 +322,7 @@
       setOrRemove(el, 'aria-pressed', s.selected ? 'true' : '');
       setOrRemove(el, 'aria-hidden', s.decoration ? 'true' : '');
       // The keyboard passes by what a click would do nothing on just now.
-      if (el.dataset.tab) el.tabIndex = s.idle ? -1 : Number(el.dataset.tab);
+      if ('tab' in el.dataset) el.tabIndex = s.idle ? -1 : 0;
     }
 
     showCurrent(list, index) {
@@ -354,6 +384,7 @@
 
     // The game says where it looks for its word list; the page puts the list there.
     placeList(module, path) {
+      performance.mark('worvane-main');
       this.listModule = module;
       this.listPath = path;
     }
@@ -374,50 +405,40 @@
     if (bytes) module.FS.writeFile(path, bytes);
   }
 
-  // The board keeps its proportions and fills the browser window. Both sizes are known without
-  // asking for a layout: the board's from the game, the stage's from the browser's own layout.
-  let boardSize = null;  // [width, height] in pixels
-  let stageSize = null;
-  function fit() {
-    if (!boardSize || !stageSize) return;
-    const [width, height] = boardSize;
-    const scale = Math.min(stageSize[0] / width, stageSize[1] / height);
-    const left = (stageSize[0] - width * scale) / 2;
-    const top = (stageSize[1] - height * scale) / 2;
-    windowEl.style.transform = 'translate(' + left + 'px, ' + top + 'px) scale(' + scale + ')';
-  }
-  new ResizeObserver((entries) => {
-    const box = entries[entries.length - 1].contentRect;
-    stageSize = [box.width, box.height];
-    fit();
-  }).observe(stage);
-
-  const bundled = fetch('Lexicon.txt').then((r) => r.arrayBuffer()).then((b) => {
-    bundledList = new Uint8Array(b);
-  }, (e) => stats.errors.push('word list: ' + e));
+  // The bundled list, under the name the page's preload gives it.
+  const bundled = fetch(document.getElementById('word-list').href)
+    .then((r) => r.arrayBuffer()).then((b) => {
+      bundledList = new Uint8Array(b);
+    }, (e) => error('word list: ' + e));
 
   function start() {
     performance.mark('worvane-start');
     document.getElementById('ended-text').textContent = 'The game has ended.';
     ended.hidden = true;
     windowEl.inert = false;
+    if (current) current.stop();
+    worvaneLayout.measure(stage);
     const page = new GamePage();
     current = page;
+    if (typeof createWorvane !== 'function') {
+      window.worvaneFailed('the game\u2019s program did not load');
+      return;
+    }
     createWorvane({
       page: page,
       // The module the page began compiling as it loaded, once for every game.
       instantiateWasm: (imports, done) => {
         window.worvaneCompiled.then((compiled) => WebAssembly.instantiate(compiled, imports))
-          .then((instance) => done(instance), (e) => stats.errors.push('instantiate: ' + e));
+          .then((instance) => done(instance), (e) => error('instantiate: ' + e));
         return {};
       },
       // A fault that stops the program ends the game in the page, as the end of the program does.
       onAbort: (what) => {
-        stats.errors.push('abort: ' + what);
+        error('abort: ' + what);
         document.getElementById('ended-text').textContent = 'The game stopped on a fault.';
         page.ended();
       },
-      printErr: (text) => stats.errors.push(text),
+      printErr: (text) => error(text),
     }).then((module) => {
       page.module = module;
     });
@@ -447,4 +468,11 @@
   });
 
   start();
+
+  // The site kept for the next visit, offline too, once this one has started.
+  if ('serviceWorker' in navigator) {
+    window.addEventListener('load', () => {
+      navigator.serviceWorker.register('sw.js').catch((e) => error('service worker: ' + e));
+    });
+  }
 })();

@@ -3,42 +3,86 @@
 // page.test.mjs: whole games played through the page in headless Chromium, with the mouse and
 // with the keyboard alone; after every action the page must show the game's own state.
 //
-// WORVANE_WEB_SITE is the built page's folder; WORVANE_WEB_SCREENSHOT, when set, is where the
-// picture of the board in a game goes (else into the test's own temporary folder).
+// WORVANE_WEB_SITE is the built page's folder; WORVANE_WEB_SCREENSHOT and
+// WORVANE_WEB_PHONE_SCREENSHOT, when set, are where the pictures of the board in a game, on a
+// desktop and on a phone, go (else into the test's own temporary folder).
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import http from 'node:http';
-import { mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { extname, join, resolve } from 'node:path';
+import { gzipSync } from 'node:zlib';
+import { spawn } from 'node:child_process';
 import puppeteer from 'puppeteer-core';
+import { AxePuppeteer } from '@axe-core/puppeteer';
 
 const site = resolve(process.env.WORVANE_WEB_SITE ?? '');
+const here = new URL('.', import.meta.url).pathname;
 const scratch = mkdtempSync(join(tmpdir(), 'worvane-web-'));
 const screenshot = process.env.WORVANE_WEB_SCREENSHOT || join(scratch, 'web-board.png');
-const words = readFileSync(join(site, 'Lexicon.txt'), 'latin1').split(/[\r\n,]+/)
+const phoneScreenshot = process.env.WORVANE_WEB_PHONE_SCREENSHOT || join(scratch, 'phone-board.png');
+const siteFiles = readdirSync(site);
+const siteFile = (stem, ext) => siteFiles.find((f) => f.startsWith(stem + '.') && f.endsWith(ext));
+const words = readFileSync(join(site, siteFile('Lexicon', '.txt')), 'latin1').split(/[\r\n,]+/)
   .filter((w) => w.length === 6);
 
 let server;
 let browser;
 let origin;
 
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
-  '.wasm': 'application/wasm', '.txt': 'text/plain', '.svg': 'image/svg+xml' };
+// The server sends what the README asks of a host: the policy, the types, compressed bodies, and
+// cache lifetimes by name. While offline is set it drops every connection, as a lost network
+// does; /plain.html is a plain static page to time the game's against.
+const policy = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; " +
+  "img-src 'self' data:; connect-src 'self'; manifest-src 'self'; worker-src 'self'";
+const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
+  '.wasm': 'application/wasm', '.txt': 'text/plain', '.svg': 'image/svg+xml', '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json' };
+const plainPage = '<!DOCTYPE html><html lang="en"><head><meta charset="utf-8"><title>Plain</title>' +
+  '</head><body><p>A plain static page.</p></body></html>';
+// offline: every connection dropped; change: [name, from, to] edits to what a file sends, as a
+// new build would.
+const host = { offline: false, change: [] };
+const zipped = new Map();
+
+function serve(request, response) {
+  if (host.offline) {
+    request.socket.destroy();
+    return;
+  }
+  const path = request.url === '/' ? '/index.html' : request.url.split('?')[0];
+  const file = join(site, path);
+  let body;
+  try {
+    if (path === '/plain.html') body = Buffer.from(plainPage);
+    else if (!file.startsWith(site) || !statSync(file).isFile()) throw new Error('not a file');
+    else body = readFileSync(file);
+  } catch {
+    response.writeHead(404, { 'content-security-policy': policy });
+    response.end();
+    return;
+  }
+  const headers = { 'content-type': types[extname(path)] ?? 'application/octet-stream',
+    'content-security-policy': policy, 'x-content-type-options': 'nosniff',
+    // A name with its content's hash never changes; the others are asked after every time.
+    'cache-control': /\.[0-9a-f]{12}\./.test(path) ? 'public, max-age=31536000, immutable' : 'no-cache' };
+  for (const [name, from, to] of host.change) {
+    if (name === path) body = Buffer.from(body.toString('utf8').replace(from, to));
+  }
+  if (/\bgzip\b/.test(request.headers['accept-encoding'] ?? '') && !/\.png$/.test(path)) {
+    headers['content-encoding'] = 'gzip';
+    headers.vary = 'accept-encoding';
+    const key = path + '\n' + body.length + '\n' + JSON.stringify(host.change);
+    if (!zipped.has(key)) zipped.set(key, gzipSync(body, { level: 9 }));
+    body = zipped.get(key);
+  }
+  response.writeHead(200, headers);
+  response.end(body);
+}
 
 before(async () => {
-  server = http.createServer((request, response) => {
-    const path = request.url === '/' ? '/index.html' : request.url.split('?')[0];
-    const file = join(site, path);
-    try {
-      if (!file.startsWith(site) || !statSync(file).isFile()) throw new Error('not a file');
-      response.writeHead(200, { 'content-type': types[extname(file)] ?? 'application/octet-stream' });
-      response.end(readFileSync(file));
-    } catch {
-      response.writeHead(404);
-      response.end();
-    }
-  });
+  server = http.createServer(serve);
   await new Promise((ready) => server.listen(0, '127.0.0.1', ready));
   origin = 'http://127.0.0.1:' + server.address().port + '/';
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
@@ -64,9 +108,9 @@ after(async () => {
 // A page with the clock held at the given time of day, so every new game is seeded alike, and
 // every page error, failed request and error message recorded. A page of its own browser context
 // starts with an empty cache.
-async function openPage(hours, minutes, context = browser) {
+async function openPage(hours, minutes, context = browser, viewport = { width: 900, height: 700 }) {
   const page = await context.newPage();
-  await page.setViewport({ width: 900, height: 700 });
+  await page.setViewport(viewport);
   if (context !== browser) await browserPagesLoaded(context);
   const errors = [];
   page.on('pageerror', (e) => errors.push('page error: ' + e.message));
@@ -82,9 +126,11 @@ async function openPage(hours, minutes, context = browser) {
       static now() { return held; }
     };
   }, hours, minutes);
-  await page.goto(origin);
+  const loaded = [];
+  page.on('requestfinished', (r) => loaded.push(new URL(r.url()).pathname));
+  const response = await page.goto(origin);
   await page.waitForFunction(() => window.worvaneStats.firstFrame !== null && worvaneGame.idle());
-  return { page, errors };
+  return { page, errors, response, loaded };
 }
 
 // A new browser context opens a window of its own, and with it the browser's own pages for that
@@ -114,6 +160,7 @@ async function checkPage(page) {
   const wrong = await page.evaluate(() => {
     const state = worvaneGame.state();
     const out = [];
+    const narrow = document.body.classList.contains('narrow');
     if (document.getElementById('caption').textContent !== state.caption) out.push('caption');
     const byName = new Map(state.controls.map((s) => [s.name, s]));
     for (const s of state.controls) {
@@ -143,9 +190,33 @@ async function checkPage(page) {
       if (label === null && s.label && s.label !== text) out.push(s.name + ': unnamed');
       if ((el.getAttribute('aria-description') ?? '') !== s.description) out.push(s.name + ': description');
       if ((el.getAttribute('aria-pressed') === 'true') !== s.selected) out.push(s.name + ': selected');
+      // As designed; on a narrow screen each frame scaled as a whole, its controls in their
+      // places in it, and the frames on the window side by side with none.
       const place = [el.offsetLeft, el.offsetTop, el.offsetWidth, el.offsetHeight];
-      const twips = [s.left, s.top, s.width, s.height].map((t) => t / 15);
-      if (place.some((p, i) => Math.abs(p - twips[i]) > 1)) out.push(s.name + ': place ' + place);
+      const frame = el.parentElement.closest('.control');
+      let [sx, sy] = [1, 1];
+      if (narrow && frame) {
+        const f = byName.get(frame.dataset.name);
+        [sx, sy] = [frame.offsetWidth * 15 / f.width, frame.offsetHeight * 15 / f.height];
+      }
+      const twips = [s.left * sx, s.top * sy, s.width * sx, s.height * sy].map((t) => t / 15);
+      if (narrow && !frame) {
+        const box = el.getBoundingClientRect();
+        if (box.left < 0 || box.right > document.documentElement.clientWidth) out.push(s.name + ': outside');
+      } else if (place.some((p, i) => Math.abs(p - twips[i]) > 1)) out.push(s.name + ': place ' + place);
+    }
+    // The document's order is the game's Tab order, and no tabindex overrides it.
+    const tabbed = [...document.querySelectorAll('#client [data-tab]')].map((el) => el.dataset.name);
+    if (JSON.stringify(tabbed) !== JSON.stringify(worvaneGame.tabOrder())) out.push('document order ' + tabbed);
+    for (const el of document.querySelectorAll('[tabindex]')) if (el.tabIndex > 0) out.push(el.dataset.name + ': tabindex');
+    if (narrow) {
+      const top = [...document.getElementById('client').children].filter((el) => el.checkVisibility())
+        .map((el) => el.getBoundingClientRect());
+      // The level choice lies on its backdrop; the game's frames lie apart.
+      const apart = top.every((a, i) => top.every((b, j) => i === j || a.bottom <= b.top || b.bottom <= a.top ||
+        (a.left >= b.left && a.right <= b.right && a.top >= b.top && a.bottom <= b.bottom) ||
+        (b.left >= a.left && b.right <= a.right && b.top >= a.top && b.bottom <= a.bottom)));
+      if (!apart) out.push('frames overlap');
     }
     return out;
   });
@@ -352,11 +423,11 @@ test('whole games with the mouse: every action shows the game\'s own state', asy
   const shown = gaveIn.find((b) => b.text.startsWith('The Words Were: '));
   assert.ok(shown, JSON.stringify(gaveIn));
   const secret = shown.text.slice('The Words Were: '.length).split(' : ');
-  assert.equal(secret.length, 3);
+  assert.equal(secret.length, 3, JSON.stringify(gaveIn));
   s = await state(page);
   assert.equal(control(s, 'Option1(6)').checked, true);
   for (let w = 0; w < 3; w++) {
-    assert.equal(control(s, 'Word' + (w + 1) + '(1)').text, secret[w][0]);
+    assert.equal(control(s, 'Word' + (w + 1) + '(1)').text, secret[w][0], JSON.stringify(gaveIn));
     assert.equal(control(s, 'Word' + (w + 1) + '(4)').text, secret[w][3]);
   }
 
@@ -544,49 +615,171 @@ test('a whole game by keyboard alone', async () => {
   await page.close();
 });
 
-// Shown, not asserted: a wall-clock figure depends on the machine and what else runs on it.
-// The first navigation is made in a context of its own, so nothing the other tests loaded is
-// cached for it.
-test('first frame of the level choice after navigation from 127.0.0.1', async () => {
-  const context = await browser.createBrowserContext();
-  const session = await openPage(12, 0, context);
-  const { page } = session;
-  const times = [await page.evaluate(() => window.worvaneStats.firstFrame)];
+// Shown, not asserted: a wall-clock figure depends on the machine and what else runs on it. Each
+// first navigation is made in a context of its own, so nothing the other tests loaded is cached
+// for it; a plain static page's first paint, in the same browser from the same server, stands
+// beside it in turn, so a passing load on the machine falls on both.
+test('first frame of the level choice after a first navigation, against a plain page\'s first paint', async () => {
+  const firstPaint = async () => {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport({ width: 900, height: 700 });
+    await browserPagesLoaded(context);
+    await page.goto(origin + 'plain.html');
+    const paint = await page.evaluate(() => new Promise((resolve) => new PerformanceObserver((list) => {
+      const entry = list.getEntries().find((e) => e.name === 'first-paint');
+      if (entry) resolve(entry.startTime);
+    }).observe({ type: 'paint', buffered: true })));
+    await context.close();
+    return paint;
+  };
+  const plain = [];
+  const game = [];
+  let first = null;
+  for (let round = 0; round < 3; round++) {
+    plain.push(await firstPaint());
+    const context = await browser.createBrowserContext();
+    const session = await openPage(12, 0, context);
+    game.push(await session.page.evaluate(() => window.worvaneStats.firstFrame));
+    await checkPage(session.page);
+    await assertNoErrors(session);
+    if (first === null) first = session;
+    else await context.close();
+  }
+  const { page } = first;
+  const times = [];
   for (let n = 0; n < 6; n++) {
     await page.reload();
     await page.waitForFunction(() => window.worvaneStats.firstFrame !== null && worvaneGame.idle());
     times.push(await page.evaluate(() => window.worvaneStats.firstFrame));
   }
   await checkPage(page);
-  const warm = times.slice(1).sort((a, b) => a - b);
-  console.log('# first frame of the level choice: ' + times[0].toFixed(1) +
-    ' ms after the first navigation, with an empty cache; reloaded: median ' + warm[warm.length >> 1].toFixed(1) +
-    ' ms, ' + warm[0].toFixed(1) + ' to ' + warm[warm.length - 1].toFixed(1) + ' ms');
-  await assertNoErrors(session);
-  await context.close();
+  await assertNoErrors(first);
+  await page.browserContext().close();
+  const median = (list) => [...list].sort((a, b) => a - b)[list.length >> 1];
+  console.log('# first frame of the level choice after a first navigation with an empty cache: ' +
+    game.map((t) => t.toFixed(1)).join(', ') + ' ms; a plain page\'s first paint: ' +
+    plain.map((t) => t.toFixed(1)).join(', ') + ' ms; medians ' + (median(game) / median(plain)).toFixed(2) +
+    ' to 1 (budget 2); reloaded: median ' + median(times).toFixed(1) + ' ms');
+
+  // What the first navigation loaded, as the server sends it: within 200 KB.
+  const files = [...new Set(first.loaded)].map((path) => (path === '/' ? '/index.html' : path));
+  const sizes = files.map((path) => {
+    const body = readFileSync(join(site, path));
+    return { path, bytes: body.length, gzipped: /\.png$/.test(path) ? body.length : gzipSync(body, { level: 9 }).length };
+  });
+  const total = sizes.reduce((sum, f) => sum + f.gzipped, 0);
+  console.log('# the first navigation loads ' + sizes.map((f) => f.path.slice(1) + ' ' + f.gzipped).join(', ') +
+    ': ' + total + ' bytes gzipped');
+  assert.ok(files.some((f) => f.endsWith('.wasm')) && files.some((f) => f.startsWith('/Lexicon.')), files.join());
+  assert.ok(total <= 200 * 1024, total + ' bytes gzipped');
 });
 
-test('the board keeps its proportions and fills the browser window', async () => {
+test('the board keeps its proportions and fills the browser window, and zooming in enlarges it', async () => {
   const session = await openPage(8, 20);
   const { page } = session;
-  for (const [width, height] of [[480, 800], [1600, 700], [900, 700]]) {
+  const fitIn = async (width, height) => {
     await page.setViewport({ width, height });
     await page.waitForFunction((w) => document.documentElement.clientWidth === w, {}, width);
     await new Promise((settled) => setTimeout(settled, 100));
-    const fit = await page.evaluate(() => {
+    return page.evaluate(() => {
       const s = worvaneGame.state();
       const board = document.getElementById('window').getBoundingClientRect();
       const stage = document.getElementById('stage').getBoundingClientRect();
       return { ratio: board.width / board.height, wanted: s.width / s.height,
         inside: board.left >= stage.left - 0.5 && board.right <= stage.right + 0.5 &&
           board.top >= stage.top - 0.5 && board.bottom <= stage.bottom + 0.5,
-        fills: Math.max(board.width / stage.width, board.height / stage.height) };
+        fills: Math.max(board.width / stage.width, board.height / stage.height),
+        narrow: document.body.classList.contains('narrow') };
     });
+  };
+  for (const [width, height] of [[1600, 700], [900, 700], [1000, 720]]) {
+    const fit = await fitIn(width, height);
     assert.ok(Math.abs(fit.ratio - fit.wanted) < 0.01, JSON.stringify(fit));
-    assert.ok(fit.inside, JSON.stringify(fit));
+    assert.ok(fit.inside && !fit.narrow, JSON.stringify(fit));
     assert.ok(fit.fills > 0.99, JSON.stringify(fit));
   }
+  // A window of 1300 by 900 at 100 %, 150 % and 300 %: the window's CSS pixels shrink and the
+  // level choice's device pixels grow, at 300 % in the narrow layout.
+  const zoomed = [];
+  for (const zoom of [1, 1.5, 3]) {
+    const fit = await fitIn(Math.round(1300 / zoom), Math.round(900 / zoom));
+    assert.equal(fit.narrow, zoom === 3, JSON.stringify(fit));
+    zoomed.push(zoom * await page.$eval('[data-name="Frame1"]', (el) => el.getBoundingClientRect().width));
+  }
+  assert.ok(zoomed[0] < zoomed[1] && zoomed[1] < zoomed[2], 'the level choice\'s device pixels across: ' + zoomed);
   await checkPage(page);
+  await assertNoErrors(session);
+  await page.close();
+});
+
+// What a finger and an eye meet on a phone: every control that takes a press smaller than
+// 24 by 24 CSS pixels, every text under 12 pixels, and whether the page is wider than the screen.
+async function phoneCheck(page) {
+  return page.evaluate(() => {
+    const small = [];
+    let smallest = Infinity;
+    for (const el of document.querySelectorAll('#client .control')) {
+      if (!el.checkVisibility() || !el.matches('button, input, [role="listbox"]')) continue;
+      const box = el.getBoundingClientRect();
+      smallest = Math.min(smallest, box.width, box.height);
+      if (box.width < 24 || box.height < 24) {
+        small.push(el.dataset.name + ' ' + box.width.toFixed(1) + 'x' + box.height.toFixed(1));
+      }
+    }
+    const tiny = [];
+    const texts = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+    const holders = new Set(document.querySelectorAll('input[type="text"]'));
+    for (let node = texts.nextNode(); node; node = texts.nextNode()) {
+      if (node.textContent.trim()) holders.add(node.parentElement);
+    }
+    for (const el of holders) {
+      if (!el.checkVisibility()) continue;
+      const size = parseFloat(getComputedStyle(el).fontSize);
+      if (size < 12) tiny.push((el.dataset.name || el.id || el.tagName) + ' ' + size.toFixed(1) + 'px');
+    }
+    const root = document.documentElement;
+    return { small, tiny, sideways: root.scrollWidth > root.clientWidth, smallest };
+  });
+}
+
+test('on a phone held upright the frames stack, every control is a finger\'s size, and a tap swaps', async () => {
+  const phone = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+  const session = await openPage(10, 40, browser, phone);
+  const { page } = session;
+  const tapOn = async (name, answer) => {
+    await page.tap('[data-name="' + name + '"]');
+    const seen = await settle(page, answer);
+    await checkPage(page);
+    return seen;
+  };
+  assert.equal(await page.evaluate(() => document.body.classList.contains('narrow')), true);
+  await checkPage(page);
+  const choice = await phoneCheck(page);
+  assert.deepEqual(choice, { small: [], tiny: [], sideways: false, smallest: choice.smallest });
+
+  await tapOn('Option1(6)');
+  await tapOn('Command1', okOrYes);
+  let s = await state(page);
+  assert.equal(control(s, 'Frame4').visible, true);
+  const game = await phoneCheck(page);
+  assert.deepEqual(game, { small: [], tiny: [], sideways: false, smallest: game.smallest });
+
+  const yellow = row(s, 'Text1');
+  await tapOn('Text1(1)');
+  await tapOn('Text1(2)');
+  s = await state(page);
+  assert.deepEqual(row(s, 'Text1'), [yellow[1], yellow[0], ...yellow.slice(2)]);
+  // The whole board in one picture: a screen as tall as the board and the toolbar under it.
+  const tall = await page.evaluate(() => document.getElementById('stage').scrollHeight +
+    document.getElementById('toolbar').offsetHeight);
+  await page.setViewport({ ...phone, height: tall });
+  await page.waitForFunction((h) => window.innerHeight === h, {}, tall);
+  await checkPage(page);
+  await page.screenshot({ path: phoneScreenshot });
+  console.log('# phone, 390 by 844: the smallest control a finger presses is ' +
+    Math.min(choice.smallest, game.smallest).toFixed(1) + ' CSS px across or down; the board ' +
+    'scrolls to ' + tall + ' px');
   await assertNoErrors(session);
   await page.close();
 });
@@ -658,4 +851,168 @@ test('random play through the page', async () => {
   console.log('# random play: 300 steps, ' + games + ' games ended in the page');
   await assertNoErrors(session);
   await page.close();
+});
+
+// The browser's own checks of an app a player can install: the errors it would give.
+async function installabilityErrors(page) {
+  const cdp = await page.createCDPSession();
+  const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+  const manifest = await cdp.send('Page.getAppManifest');
+  await cdp.detach();
+  return [...installabilityErrors.map((e) => e.errorId), ...manifest.errors.map((e) => e.message)];
+}
+
+test('the site under its policy: installable, playing offline after one visit, and a new build on the next visit online', async () => {
+  // A context of its own keeps this test's service worker and its copies from the others; the
+  // browser checks installability only outside such a context.
+  const installed = await openPage(11, 15);
+  assert.deepEqual(await installabilityErrors(installed.page), []);
+  await installed.page.close();
+  const context = await browser.createBrowserContext();
+  const session = await openPage(11, 15, context);
+  const { page, response } = session;
+  assert.equal(response.headers()['content-security-policy'], policy);
+  assert.equal(response.headers()['content-encoding'], 'gzip');
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+
+  // Offline: the kept site starts, and a game starts from the kept word list.
+  const offlineReload = async () => {
+    host.offline = true;
+    try {
+      await page.reload();
+      await page.waitForFunction(() => window.worvaneStats.firstFrame !== null && worvaneGame.idle());
+      await checkPage(page);
+      await clickOn(page, 'Option1(2)');
+      await clickOn(page, 'Command1', okOrYes);
+      assert.equal(control(await state(page), 'Frame4').visible, true);
+      return page.evaluate(() => document.querySelector('meta[name="worvane-build"]')?.content ?? null);
+    } finally {
+      host.offline = false;
+    }
+  };
+  assert.equal(await offlineReload(), null);
+  // The page's own connection is refused while offline; the browser says so in the console.
+  const offline = (e) => /net::ERR_|request failed|Failed to load resource/.test(e);
+  session.errors.splice(0, session.errors.length, ...session.errors.filter((e) => !offline(e)));
+
+  // A new build: the next visit online shows it, and it is what plays offline after.
+  host.change = [['/index.html', '<meta charset="utf-8">', '<meta charset="utf-8"><meta name="worvane-build" content="next">'],
+    ['/sw.js', "'worvane-", "'worvane-next-"]];
+  try {
+    await page.reload();
+    await page.waitForFunction(() => window.worvaneStats.firstFrame !== null && worvaneGame.idle());
+    assert.equal(await page.$eval('meta[name="worvane-build"]', (m) => m.content), 'next');
+    await page.waitForFunction(async () => (await caches.keys()).every((k) => k.startsWith('worvane-next-')));
+    assert.equal(await offlineReload(), 'next');
+  } finally {
+    host.change = [];
+  }
+  session.errors.splice(0, session.errors.length, ...session.errors.filter((e) => !offline(e)));
+  await assertNoErrors(session);
+  await context.close();
+});
+
+// Each way the game can fail to load, as a browser or a host may cause it: the page says what
+// went wrong and what to try, in an alert a screen reader reads out.
+test('a page that cannot load the game says so, and what to try', async () => {
+  const program = readFileSync(join(site, siteFile('worvane-web', '.wasm')));
+  const cases = [
+    { what: 'no WebAssembly', says: /does not run WebAssembly/,
+      before: (page) => page.evaluateOnNewDocument(() => { delete window.WebAssembly; }) },
+    { what: 'the wrong type', says: /as \u201capplication\/octet-stream\u201d, not as \u201capplication\/wasm\u201d/,
+      intercept: (r) => /\.wasm$/.test(r.url()) &&
+        r.respond({ status: 200, contentType: 'application/octet-stream', body: program }) },
+    { what: 'a failed fetch', says: /could not be fetched/,
+      intercept: (r) => /\.wasm$/.test(r.url()) && r.abort('connectionrefused') },
+    { what: 'a missing script', says: /did not load/,
+      intercept: (r) => /\/worvane-web\.[0-9a-f]+\.js$/.test(r.url()) && r.respond({ status: 404, body: '' }) },
+  ];
+  for (const c of cases) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    if (c.before) await c.before(page);
+    await page.setRequestInterception(true);
+    page.on('request', (r) => {
+      if (!(c.intercept && c.intercept(r))) r.continue();
+    });
+    await page.goto(origin);
+    await page.waitForFunction(() => document.getElementById('load-failed').textContent !== '');
+    const alert = await page.$eval('#load-failed', (el) => ({ role: el.getAttribute('role'),
+      shown: el.checkVisibility(), text: el.textContent }));
+    assert.equal(alert.role, 'alert', c.what);
+    assert.ok(alert.shown, c.what);
+    assert.match(alert.text, c.says, c.what);
+    assert.match(alert.text, /Try reloading the page/, c.what);
+    await context.close();
+  }
+});
+
+async function axe(page, withContrast) {
+  const checker = new AxePuppeteer(page);
+  if (!withContrast) checker.disableRules(['color-contrast']);
+  const { violations } = await checker.analyze();
+  return violations.map((v) => v.id + ': ' + v.nodes.map((n) => n.target.join(' ')).join(', '));
+}
+
+// The board's own colours stay as the game has them, whose contrast is left out; asked for more
+// contrast, every text is checked too.
+test('axe-core finds nothing at the level choice, in a game, with a message box open and at the end', async () => {
+  const counts = [];
+  for (const more of [false, true]) {
+    const session = await openPage(13, 25);
+    const { page } = session;
+    if (more) {
+      // Through the protocol itself: puppeteer's own call knows no prefers-contrast.
+      const cdp = await page.createCDPSession();
+      await cdp.send('Emulation.setEmulatedMedia', { features: [{ name: 'prefers-contrast', value: 'more' }] });
+    }
+    const found = {};
+    found['level choice'] = await axe(page, more);
+    await clickOn(page, 'Option1(4)');
+    await clickOn(page, 'Command1', okOrYes);
+    found['in a game'] = await axe(page, more);
+    // The red letter in a lilac box: the game's own red, or one that reads.
+    const red = await page.$eval('[data-name="SwapLetters(1)"]', (el) => getComputedStyle(el).color);
+    assert.equal(red === 'rgb(255, 0, 0)', !more, red);
+    await page.click('[data-name="Command10"]');
+    await page.waitForFunction(() => document.getElementById('message').open);
+    found['a message box'] = await axe(page, more);
+    await settle(page, (title, text) => (/Resign/.test(text) ? 'Yes' : /Play Again/.test(text) ? 'No' : 'OK'));
+    assert.equal(await page.evaluate(() => document.getElementById('ended').hidden), false);
+    found['the end'] = await axe(page, more);
+    assert.deepEqual(found, { 'level choice': [], 'in a game': [], 'a message box': [], 'the end': [] },
+      more ? 'with more contrast' : 'the default look');
+    counts.push((more ? 'with more contrast, contrast included: ' : 'default look, contrast left out: ') +
+      Object.entries(found).map(([k, v]) => k + ' ' + v.length).join(', '));
+    await assertNoErrors(session);
+    await page.close();
+  }
+  console.log('# axe-core violations: ' + counts.join('; '));
+});
+
+// The server scripts/web runs sends what the README asks of a host.
+test('the server of scripts/web sends each file\'s type, gzip, the policy and its cache lifetime', async () => {
+  const server = spawn('python3', [resolve(here, '../../scripts/web-server'), '--port', '0', site],
+    { stdio: ['ignore', 'pipe', 'inherit'] });
+  try {
+    const address = await new Promise((ready) => server.stdout.once('data', (d) => ready(String(d).trim())));
+    const wasm = siteFile('worvane-web', '.wasm');
+    for (const [name, file, type, cache] of [
+      ['', 'index.html', 'text/html; charset=utf-8', 'no-cache'],
+      [wasm, wasm, 'application/wasm', 'public, max-age=31536000, immutable'],
+      ['sw.js', 'sw.js', 'text/javascript', 'no-cache'],
+      ['manifest.webmanifest', 'manifest.webmanifest', 'application/manifest+json', 'no-cache']]) {
+      const answer = await fetch(address + name, { headers: { 'accept-encoding': 'gzip' } });
+      const headers = Object.fromEntries(answer.headers);
+      assert.deepEqual([answer.status, headers['content-type'], headers['content-encoding'],
+        headers['content-security-policy'], headers['cache-control']], [200, type, 'gzip', policy, cache], name);
+      assert.ok(Buffer.from(await answer.arrayBuffer()).equals(readFileSync(join(site, file))), name);
+    }
+    // Nothing outside the site, however the path is put.
+    const outside = await new Promise((answered) => http.get(address + 'x', { path: '/../CMakeCache.txt' },
+      (r) => { r.resume(); answered(r.statusCode); }));
+    assert.equal(outside, 404);
+  } finally {
+    server.kill();
+  }
 });

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Worvane developers
-// lexicon_entries.cpp: the entry rule, applied to every piece between separators however the
+// entries.cpp: the entry rule, applied to every piece between separators however the
 // bytes arrive, and looking a word up.
-#include "wordlist/lexicon_entries.h"
+#include "lexicon/entries.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Worvane developers
-// lexicon_messages.cpp: the texts of the word list's messages, naming the file.
-#include "wordlist/lexicon_messages.h"
-
-#include "state/worvane.h"
+// messages.cpp: the texts of the word list's messages, naming the file.
+#include "lexicon/messages.h"
 
 namespace worvane {
 
@@ -61,14 +59,6 @@ Text LexiconErrorMessage(const std::filesystem::path& path, const LexiconError& 
             break;
     }
     return MissingLexiconMessage(path);
-}
-
-Text Worvane::MissingLexiconMessage() const {
-    return worvane::MissingLexiconMessage(lexiconPath_);
-}
-
-Text Worvane::TooFewFirstLettersMessage() const {
-    return worvane::TooFewFirstLettersMessage(lexiconPath_);
 }
 
 }  // namespace worvane

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Worvane developers
-// lexicon_encoding.h: the two encodings a word list can be in, and reading its letters.
+// encoding.h: the two encodings a word list can be in, and reading its letters.
 #pragma once
 
 #include <cstddef>

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Worvane developers
 // variables.cpp: the table of window variables, in the game's order of declaration.
-#include "script/variables.h"
+#include "door/variables.h"
 
 #include <algorithm>
 #include <iterator>
 
-namespace worvane::script {
+#include "state/worvane.h"
+
+namespace worvane {
 
 namespace {
 
@@ -44,12 +46,12 @@ const Entry kVariables[] = {
 
 }  // namespace
 
-std::optional<Variable> FindVariable(const Worvane& game, std::string_view name) {
+std::optional<Variable> FindVariable(const Game& game, std::string_view name) {
     const auto* it = std::find_if(std::begin(kVariables), std::end(kVariables),
                                   [&](const Entry& e) { return e.name == name; });
     if (it == std::end(kVariables))
         return std::nullopt;
-    return it->get(game);
+    return it->get(game.State());
 }
 
-}  // namespace worvane::script
+}  // namespace worvane

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Worvane developers
-// lexicon_file.h: reading the word-list file from its start.
+// file.h: reading the word-list file from its start.
 #pragma once
 
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 
-#include "wordlist/lexicon_entries.h"
+#include "lexicon/entries.h"
 
 namespace worvane {
 
@@ -44,6 +44,9 @@ class LexiconFile {
 
     // Whether word is an entry of the file as it is now: the file is read afresh.
     bool Contains(std::u32string_view word) { return ReadAfresh().Contains(word); }
+
+    // Lets go of the last read and the read buffer, so that their memory is free again.
+    void Release();
 
   private:
     std::filesystem::path path_;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Worvane developers
-// lexicon_file.cpp: opening the word-list file once and reading it into entries.
-#include "wordlist/lexicon_file.h"
+// file.cpp: opening the word-list file once and reading it into entries.
+#include "lexicon/file.h"
 
 #include <cerrno>
 #include <system_error>
@@ -113,11 +113,15 @@ const LexiconEntries& LexiconFile::ReadAfresh() {
         reader.Finish();
     } catch (...) {
         // What a failed read holds is let go at once, so that the message about it can be shown.
-        entries_ = LexiconEntries{};
-        chunk_ = std::string();
+        Release();
         throw;
     }
     return entries_;
+}
+
+void LexiconFile::Release() {
+    entries_ = LexiconEntries{};
+    chunk_ = std::string();
 }
 
 }  // namespace worvane

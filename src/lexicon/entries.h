@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Worvane developers
-// lexicon_entries.h: the entry rule, and the entries of one read of the word list.
+// entries.h: the entry rule, and the entries of one read of the word list.
 #pragma once
 
 #include <cstddef>
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "base/text.h"
-#include "wordlist/lexicon_encoding.h"
+#include "lexicon/encoding.h"
 
 namespace worvane {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Worvane developers
-// lexicon_encoding.cpp: the letters of a word list in either of its encodings.
-#include "wordlist/lexicon_encoding.h"
+// encoding.cpp: the letters of a word list in either of its encodings.
+#include "lexicon/encoding.h"
 
 #include <algorithm>
 #include <array>

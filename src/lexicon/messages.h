@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Worvane developers
-// lexicon_messages.h: what the game tells the player when its word list cannot be used.
+// messages.h: what the game tells the player when its word list cannot be used.
 #pragma once
 
 #include <filesystem>
 
 #include "base/text.h"
-#include "wordlist/lexicon_file.h"
+#include "lexicon/file.h"
 
 namespace worvane {
 

@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Worvane developers
+// game.cpp: the front door: input tested once for what a player can do, and the board to draw.
+#include "door/game.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "lexicon/fixed_path.h"
+#include "session/events.h"
+#include "session/tab_order.h"
+#include "state/worvane.h"
+
+namespace worvane {
+
+Game::Game(Platform& platform, std::filesystem::path lexiconPath)
+    : state_(std::make_unique<Worvane>(platform, std::move(lexiconPath))),
+      tabOrder_(worvane::TabOrder(state_->board())) {}
+
+Game::~Game() = default;
+
+std::filesystem::path Game::DefaultLexiconPath(const std::filesystem::path& programFolder) {
+    return FixedLexiconPath(programFolder);
+}
+
+void Game::Load() {
+    state_->Form_Load();
+}
+
+void Game::Resize(double width, double height) {
+    state_->Width = width;
+    state_->Height = height;
+    state_->Form_Resize();
+}
+
+Control& Game::Own(const Control& control) {
+    // The board is the game's own and not const; a front end only ever holds it as const.
+    if (state_->board().Find(control.name, control.index) != &control)
+        throw std::invalid_argument(control.DisplayName() + " is not on this game's board");
+    return const_cast<Control&>(control);
+}
+
+bool Game::Press(const Control& pressed) {
+    Control& control = Own(pressed);
+    if (!TakesPress(control))
+        return false;
+    DrawnBoard before = Drawn();
+    state_->Click(control);
+    Describe(control, std::move(before));
+    return true;
+}
+
+bool Game::TakesPress(const Control& control) const {
+    return Board::Reachable(control) && !state_->IgnoresClickNow(control);
+}
+
+bool Game::Type(const Control& typed, Text text) {
+    Control& box = Own(typed);
+    if (box.kind != ControlKind::TextBox || box.look.locked || !Board::Reachable(box))
+        return false;
+    DrawnBoard before = Drawn();
+    // The typed text becomes the box's text; no handler hears of it.
+    box.text = std::move(text);
+    Describe(box, std::move(before));
+    return true;
+}
+
+bool Game::SetChecked(const Control& set, bool checked) {
+    Control& box = Own(set);
+    if (box.kind != ControlKind::CheckBox || !Board::Reachable(box))
+        return false;
+    // A change of state is a click on the box; setting the state it has already is nothing.
+    if (box.checked != checked)
+        return Press(box);
+    return true;
+}
+
+void Game::Describe(const Control& control, DrawnBoard before) {
+    // Kept for the words a screen reader is given after the input: what it was made on and how
+    // the board stood before it. Until those words are made, the announcement says nothing.
+    lastInput_ = &control;
+    beforeLastInput_ = std::move(before);
+    announcement_.clear();
+}
+
+const Board& Game::board() const {
+    return state_->board();
+}
+
+const Text& Game::Caption() const {
+    return state_->Caption;
+}
+
+double Game::Width() const {
+    return state_->Width;
+}
+
+double Game::Height() const {
+    return state_->Height;
+}
+
+DrawnBoard Game::Drawn() const {
+    DrawnBoard drawn;
+    drawn.reserve(board().Controls().size());
+    for (const Control& control : board().Controls())
+        drawn.push_back(DrawnStateOf(control, IdleNow(control)));
+    return drawn;
+}
+
+std::vector<const Control*> Game::ChangedSinceLastDraw() {
+    DrawnBoard now = Drawn();
+    std::vector<const Control*> changed;
+    std::size_t i = 0;
+    for (const Control& control : board().Controls()) {
+        if (i >= lastDrawn_.size() || !(lastDrawn_[i] == now[i]))
+            changed.push_back(&control);
+        ++i;
+    }
+    lastDrawn_ = std::move(now);
+    return changed;
+}
+
+bool Game::TakesTab(const Control& control) {
+    return worvane::TakesTab(control);
+}
+
+bool Game::TakesTabNow(const Control& control) const {
+    return worvane::TakesTabNow(*state_, control);
+}
+
+bool Game::IdleNow(const Control& control) const {
+    return worvane::IdleNow(*state_, control);
+}
+
+const Control* Game::FocusAfterPress(const Control* pressed, const Control* focused) const {
+    return worvane::FocusAfterPress(*state_, tabOrder_, pressed, focused);
+}
+
+bool Game::Reachable(const Control& control) {
+    return Board::Reachable(control);
+}
+
+bool Game::HasClickHandler(const Control& control) {
+    return worvane::HasClickHandler(control);
+}
+
+SpokenControl Game::Speak(const Control& control) const {
+    return worvane::Speak(*state_, control);
+}
+
+}  // namespace worvane
