@@ -325,6 +325,11 @@ void BoardWindow::ShowControl(Shown& shown) {
             }
             break;
         case Form::List:
+            // A list draws no text of its own: its window text is only its name.
+            if (std::wstring name = ToWide(game_.Speak(control).name); name != shown.name) {
+                shown.name = std::move(name);
+                SetWindowTextW(shown.window, shown.name.c_str());
+            }
             if (control.items != shown.items) {
                 shown.items = control.items;
                 SendMessageW(shown.window, LB_RESETCONTENT, 0, 0);

@@ -3,6 +3,7 @@
 // board_window_test.cpp: the real Windows board, driven with window messages as a player's
 // mouse and keyboard would, its message boxes answered by pressing their buttons.
 #include <gtest/gtest.h>
+#include <oleacc.h>
 
 #include <algorithm>
 #include <functional>
@@ -495,6 +496,55 @@ TEST_F(KeyboardTest, TabGoesRoundInTheBoardsOrderAndSpaceAndReturnPress) {
     // The pressed box went out of play: the focus stays on the board.
     EXPECT_NE(Focused(), nullptr);
     EXPECT_NE(Focused(), &C("SwapLetters", 4));
+}
+
+// The name MSAA gives a window's client object, as a screen reader asks for it; "-" where
+// there is none.
+std::wstring MsaaName(HWND window) {
+    // Wine 8's standard object answers for IUnknown, and IAccessible through it.
+    static const GUID kAccessible = {
+        0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
+    IUnknown* object = nullptr;
+    if (FAILED(CreateStdAccessibleObject(window, OBJID_CLIENT, IID_IUnknown,
+                                         reinterpret_cast<void**>(&object))))
+        return L"no object";
+    IAccessible* accessible = nullptr;
+    const HRESULT found =
+        object->QueryInterface(kAccessible, reinterpret_cast<void**>(&accessible));
+    object->Release();
+    if (FAILED(found))
+        return L"no IAccessible";
+    VARIANT self;
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    accessible->get_accName(self, &name);
+    std::wstring text = name != nullptr ? std::wstring(name) : L"-";
+    SysFreeString(name);
+    accessible->Release();
+    return text.empty() ? L"-" : text;
+}
+
+// A screen reader asking through MSAA hears each control by the name the game gives it, the
+// letter boxes' letters and the held letter included, as the board stands. (Wine's objects give
+// every window the role of a plain window; Windows' own give a button's, a radio button's...)
+TEST_F(BoardTest, MsaaNamesEachControlAsTheGameSpeaksIt) {
+    CoInitialize(nullptr);
+    Click("Option1", 5);
+    Click("Command1");
+    Click("Text1", 3);
+    for (const Control* control : Game().Controls()) {
+        // A text box's window text is the text it holds; Windows names it from elsewhere.
+        const SpokenControl spoken = Game().Speak(*control);
+        if (control->kind == ControlKind::TextBox && spoken.role != SpokenRole::Button)
+            continue;
+        SCOPED_TRACE(control->DisplayName());
+        const std::wstring expected = spoken.name.empty() ? L"-" : ToWide(spoken.name);
+        EXPECT_EQ(ToUtf8(FromWide(MsaaName(Window().WindowOf(*control)))),
+                  ToUtf8(FromWide(expected)));
+    }
+    EXPECT_NE(MsaaName(Of("Text1", 3)).find(L", held"), std::wstring::npos);
+    CoUninitialize();
 }
 
 // Typing goes into the guess boxes only; the letters the game shows in the others take none.
