@@ -59,7 +59,8 @@ void CheckSameControl(const ControlSpec& row, const Control& earlier) {
                       row.idleWhen.ofGame == earlier.idleWhen.ofGame &&
                       row.idleWhen.ofControl == earlier.idleWhen.ofControl &&
                       row.spoken.words == earlier.spoken.words &&
-                      row.spoken.numbered == earlier.spoken.numbered;
+                      row.spoken.numbered == earlier.spoken.numbered &&
+                      row.spoken.readout == earlier.spoken.readout;
     if (!same) {
         throw std::logic_error("board table: the rows of " + std::string(row.name) +
                                " differ in handler, idle test or spoken name");

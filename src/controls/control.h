@@ -35,6 +35,7 @@ struct IdleTest {
 struct SpokenName {
     std::u32string_view words;
     bool numbered = false;  // an array member's index follows the words
+    bool readout = false;   // shown to be read, not clicked: a score, a computer's letter
 };
 
 enum class ControlKind { Frame, TextBox, Button, OptionButton, CheckBox, ListBox, Label };

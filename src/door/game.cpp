@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "controls/control_names.h"
 #include "lexicon/fixed_path.h"
 #include "session/events.h"
 #include "session/tab_order.h"
@@ -42,11 +43,13 @@ Control& Game::Own(const Control& control) {
 
 bool Game::Press(const Control& pressed) {
     Control& control = Own(pressed);
+    // An input turned away says nothing, and leaves no words of an earlier one to repeat.
+    announcement_.clear();
     if (!TakesPress(control))
         return false;
-    DrawnBoard before = Drawn();
+    const BoardBefore before = TakeBoardBefore(*state_);
     state_->Click(control);
-    Describe(control, std::move(before));
+    Describe(control, before);
     return true;
 }
 
@@ -56,17 +59,19 @@ bool Game::TakesPress(const Control& control) const {
 
 bool Game::Type(const Control& typed, Text text) {
     Control& box = Own(typed);
+    announcement_.clear();
     if (box.kind != ControlKind::TextBox || box.look.locked || !Board::Reachable(box))
         return false;
-    DrawnBoard before = Drawn();
+    const BoardBefore before = TakeBoardBefore(*state_);
     // The typed text becomes the box's text; no handler hears of it.
     box.text = std::move(text);
-    Describe(box, std::move(before));
+    Describe(box, before);
     return true;
 }
 
 bool Game::SetChecked(const Control& set, bool checked) {
     Control& box = Own(set);
+    announcement_.clear();
     if (box.kind != ControlKind::CheckBox || !Board::Reachable(box))
         return false;
     // A change of state is a click on the box; setting the state it has already is nothing.
@@ -75,12 +80,8 @@ bool Game::SetChecked(const Control& set, bool checked) {
     return true;
 }
 
-void Game::Describe(const Control& control, DrawnBoard before) {
-    // Kept for the words a screen reader is given after the input: what it was made on and how
-    // the board stood before it. Until those words are made, the announcement says nothing.
-    lastInput_ = &control;
-    beforeLastInput_ = std::move(before);
-    announcement_.clear();
+void Game::Describe(const Control& control, const BoardBefore& before) {
+    announcement_ = worvane::Announcement(before, *state_, control);
 }
 
 const Board& Game::board() const {
@@ -120,12 +121,17 @@ std::vector<const Control*> Game::ChangedSinceLastDraw() {
     return changed;
 }
 
-bool Game::TakesTab(const Control& control) {
-    return worvane::TakesTab(control);
+bool Game::TakesTab(const Control& control, bool screenReader) {
+    return worvane::TakesTab(control, screenReader);
+}
+
+void Game::SetScreenReaderRunning(bool running) {
+    screenReader_ = running;
+    tabOrder_ = worvane::TabOrder(state_->board(), running);
 }
 
 bool Game::TakesTabNow(const Control& control) const {
-    return worvane::TakesTabNow(*state_, control);
+    return worvane::TakesTabNow(*state_, control, screenReader_);
 }
 
 bool Game::IdleNow(const Control& control) const {
@@ -133,7 +139,7 @@ bool Game::IdleNow(const Control& control) const {
 }
 
 const Control* Game::FocusAfterPress(const Control* pressed, const Control* focused) const {
-    return worvane::FocusAfterPress(*state_, tabOrder_, pressed, focused);
+    return worvane::FocusAfterPress(*state_, tabOrder_, pressed, focused, screenReader_);
 }
 
 bool Game::Reachable(const Control& control) {
@@ -146,6 +152,10 @@ bool Game::HasClickHandler(const Control& control) {
 
 SpokenControl Game::Speak(const Control& control) const {
     return worvane::Speak(*state_, control);
+}
+
+Text Game::Speakable(const Text& shown) {
+    return worvane::Speakable(shown);
 }
 
 }  // namespace worvane

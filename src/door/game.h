@@ -15,6 +15,7 @@
 
 #include "base/text.h"
 #include "controls/board.h"
+#include "door/announcement.h"
 #include "door/drawn_state.h"
 #include "port/platform.h"
 #include "session/spoken_control.h"
@@ -61,8 +62,11 @@ class Game {
 
     // The keyboard: the controls Tab reaches at all, in its order; whether one takes Tab as the
     // board stands; where the focus goes after a press, when `pressed` had the focus before and
-    // `focused` has it now (nullptr: stays).
-    static bool TakesTab(const Control& control);
+    // `focused` has it now (nullptr: stays). While a screen reader runs Tab also stops on what
+    // is shown to be read: the scores, the bonus, the computer's letters and "YOUR GO".
+    static bool TakesTab(const Control& control, bool screenReader = false);
+    void SetScreenReaderRunning(bool running);
+    bool ScreenReaderRunning() const { return screenReader_; }
     const std::vector<const Control*>& TabOrder() const { return tabOrder_; }
     bool TakesTabNow(const Control& control) const;
     // A control Tab passes by for now: its click would do nothing, or a list with nothing in it.
@@ -77,7 +81,11 @@ class Game {
 
     // What a screen reader is told of a control as the board stands.
     SpokenControl Speak(const Control& control) const;
-    // What to announce after the last input; empty where it says nothing.
+    // A text the board or a message box shows, as a screen reader should speak it: without the
+    // punctuation a synthesizer reads out as words ("My Word:amused" gives "My Word amused").
+    static Text Speakable(const Text& shown);
+    // What to announce after the last input, in words: what it did, as door/announcement.h
+    // describes; empty where it says nothing.
     const Text& Announcement() const { return announcement_; }
 
     // The window object itself, for the driver's reading of its variables and for tests; a
@@ -90,16 +98,14 @@ class Game {
     // control of no board of this game.
     Control& Own(const Control& control);
     DrawnBoard Drawn() const;
-    // What a front end needs to describe the input just made: the control and the board
-    // before it.
-    void Describe(const Control& control, DrawnBoard before);
+    // Makes the words for the input just made on control, from the board before it.
+    void Describe(const Control& control, const BoardBefore& before);
 
     std::unique_ptr<Worvane> state_;
     std::vector<const Control*> tabOrder_;
     DrawnBoard lastDrawn_;
-    const Control* lastInput_ = nullptr;
-    DrawnBoard beforeLastInput_;
     Text announcement_;
+    bool screenReader_ = false;
 };
 
 }  // namespace worvane

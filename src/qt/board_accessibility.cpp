@@ -27,8 +27,7 @@ std::vector<BoardWindow*>& Windows() {
 QAccessibleInterface* BoardFactory(const QString&, QObject* object) {
     for (BoardWindow* window : Windows()) {
         if (object == window) {
-            return new BoardContainerInterface(window, *window, QAccessible::Window,
-                                               window->windowTitle());
+            return new BoardContainerInterface(window, *window, QAccessible::Window, QString());
         }
         const Control* control = window->ControlOf(object);
         if (control == nullptr)
@@ -176,7 +175,8 @@ QString BoardContainerInterface::text(QAccessible::Text t) const {
     if (t != QAccessible::Name)
         return QAccessibleWidget::text(t);
     // The window's caption changes with each game.
-    return widget()->isWindow() ? widget()->windowTitle() : name_;
+    return widget()->isWindow() ? ToQString(Game::Speakable(FromQString(widget()->windowTitle())))
+                                : name_;
 }
 
 QList<QWidget*> BoardContainerInterface::Children() const {

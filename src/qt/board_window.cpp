@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "qt/announcer.h"
 #include "qt/board_accessibility.h"
 #include "qt/control_widgets.h"
 #include "qt/frame_extents.h"
@@ -48,12 +49,30 @@ BoardWindow::BoardWindow(Game& game, QWidget* parent) : QWidget(parent), game_(g
     AskForFrame();
     setWindowIcon(QIcon(QStringLiteral(":/worvane/worvane.png")));
     RegisterForAccessibility(*this);
+    announcer_ = new Announcer(this);
+    game_.SetScreenReaderRunning(QAccessible::isActive());
+    QAccessible::installActivationObserver(this);
     Build();
     Redraw();
 }
 
 BoardWindow::~BoardWindow() {
+    QAccessible::removeActivationObserver(this);
     UnregisterForAccessibility(*this);
+}
+
+bool BoardWindow::TabStop(const Control& control) const {
+    return Game::TakesTab(control, game_.ScreenReaderRunning()) && !game_.IdleNow(control);
+}
+
+void BoardWindow::accessibilityActiveChanged(bool active) {
+    if (active == game_.ScreenReaderRunning())
+        return;
+    game_.SetScreenReaderRunning(active);
+    SetTabOrder();
+    // Every control again: what Tab reaches has changed, not what the controls show.
+    drawnScale_.reset();
+    Redraw();
 }
 
 void BoardWindow::Build() {
@@ -87,7 +106,7 @@ void BoardWindow::BuildInside(const Control& outer) {
     Wire(made);
     const TwipScale scale = Scale();
     for (const Control* control : made)
-        ShowControl(*control, *widgets_.at(control), scale, game_.IdleNow(*control));
+        ShowControl(*control, *widgets_.at(control), scale, TabStop(*control));
 }
 
 void BoardWindow::Make(const Control& control) {
@@ -185,8 +204,10 @@ void BoardWindow::Connect(const Control& control, QWidget& widget) {
         if (control.kind == ControlKind::CheckBox) {
             // The box has already taken its new state; the game takes the same one.
             connect(button, &QAbstractButton::clicked, this, [this, &control](bool checked) {
-                game_.SetChecked(control, checked);
+                const bool taken = game_.SetChecked(control, checked);
                 Redraw();
+                if (taken)
+                    Announce();
             });
         } else {
             connect(button, &QAbstractButton::clicked, this,
@@ -229,10 +250,16 @@ bool BoardWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void BoardWindow::Clicked(const Control& control) {
-    const Control* before = FocusedControl();
-    game_.Press(control);
+    const Control* focused = FocusedControl();
+    const bool taken = game_.Press(control);
     Redraw();
-    SettleFocus(before);
+    SettleFocus(focused);
+    if (taken)
+        Announce();
+}
+
+void BoardWindow::Announce() {
+    announcer_->Announce(ToQString(game_.Announcement()));
 }
 
 QWidget* BoardWindow::WidgetOf(const Control& control) {
@@ -301,7 +328,7 @@ void BoardWindow::Redraw() {
     const TwipScale scale = Scale();
     auto draw = [&](const Control& control) {
         if (QWidget* widget = Built(control))
-            ShowControl(control, *widget, scale, game_.IdleNow(control));
+            ShowControl(control, *widget, scale, TabStop(control));
     };
     // Only what has changed since the last redraw: syncing every widget would make each click
     // slower to show. A new scale moves and sizes them all.

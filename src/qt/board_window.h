@@ -3,6 +3,7 @@
 // board_window.h: the Qt window that draws the board from the game's data and feeds it input.
 #pragma once
 
+#include <QAccessible>
 #include <QMargins>
 #include <QWidget>
 #include <memory>
@@ -15,9 +16,10 @@
 
 namespace worvane {
 
+class Announcer;
 class FrameExtents;
 
-class BoardWindow : public QWidget {
+class BoardWindow : public QWidget, public QAccessible::ActivationObserver {
   public:
     explicit BoardWindow(Game& game, QWidget* parent = nullptr);
     ~BoardWindow() override;
@@ -48,6 +50,10 @@ class BoardWindow : public QWidget {
     // included, and nothing where a mouse could not click it now.
     void Press(const Control& control);
 
+    // A screen reader has started or stopped: Tab stops on what is shown to be read only while
+    // one runs.
+    void accessibilityActiveChanged(bool active) override;
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
@@ -71,11 +77,14 @@ class BoardWindow : public QWidget {
     // The control's widget, or nullptr while it is not built.
     QWidget* Built(const Control& control) const;
     void SetTabOrder();
+    bool TabStop(const Control& control) const;
     void Connect(const Control& control, QWidget& widget);
     void Clicked(const Control& control);
     const Control* FocusedControl() const;
     void SettleFocus(const Control* before);
     void TellScreenReader();
+    // Tells the screen reader in words what the input on control did.
+    void Announce();
     TwipScale Scale() const;
     void ApplyWindowSize();
 
@@ -91,6 +100,7 @@ class BoardWindow : public QWidget {
     std::unordered_map<const Control*, SpokenControl> spoken_;
     // The scale the controls were last drawn at.
     std::optional<TwipScale> drawnScale_;
+    Announcer* announcer_ = nullptr;
     bool applyingSize_ = false;
     QMargins expectedFrame_;
     std::unique_ptr<FrameExtents> frameExtents_;

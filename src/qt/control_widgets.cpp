@@ -207,11 +207,6 @@ Qt::FocusPolicy FocusPolicyOf(const Control& control) {
     return Game::TakesTab(control) ? Qt::StrongFocus : Qt::NoFocus;
 }
 
-// What Tab reaches as the board stands; the toolkit itself passes by hidden and disabled widgets.
-Qt::FocusPolicy FocusPolicyNow(const Control& control, bool idle) {
-    return idle ? Qt::NoFocus : FocusPolicyOf(control);
-}
-
 QWidget* MakeWidget(const Control& control, QWidget* parent) {
     const Look& look = control.look;
     switch (control.kind) {
@@ -332,7 +327,7 @@ bool PressesOnKey(const Control& control) {
     }
 }
 
-void ShowControl(const Control& control, QWidget& widget, const TwipScale& scale, bool idle) {
+void ShowControl(const Control& control, QWidget& widget, const TwipScale& scale, bool tabStop) {
     ShowText(control, widget);
     if (auto* list = qobject_cast<QListWidget*>(&widget))
         ShowItems(control, *list);
@@ -345,7 +340,9 @@ void ShowControl(const Control& control, QWidget& widget, const TwipScale& scale
         widget.setGeometry(place);
     if (widget.testAttribute(Qt::WA_Disabled) == control.enabled)
         widget.setEnabled(control.enabled);
-    if (const Qt::FocusPolicy policy = FocusPolicyNow(control, idle);
+    // What Tab reaches as the board stands; the toolkit itself passes by hidden and disabled
+    // widgets.
+    if (const Qt::FocusPolicy policy = tabStop ? Qt::StrongFocus : Qt::NoFocus;
         widget.focusPolicy() != policy)
         widget.setFocusPolicy(policy);
     if (widget.isHidden() == control.visible)

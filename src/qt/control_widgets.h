@@ -16,9 +16,9 @@ namespace worvane {
 QWidget* CreateControlWidget(const Control& control, QWidget* parent);
 
 // Brings the widget in line with the control's data: text or caption, place and size, enabled,
-// visible, checked, list entries; the keyboard passes it by while it is idle. Only what
-// differs is touched, so redrawing is cheap.
-void ShowControl(const Control& control, QWidget& widget, const TwipScale& scale, bool idle);
+// visible, checked, list entries; Tab stops on it only while tabStop holds (it takes Tab and is
+// not idle). Only what differs is touched, so redrawing is cheap.
+void ShowControl(const Control& control, QWidget& widget, const TwipScale& scale, bool tabStop);
 
 // Whether Space and Return press the control as a click would: buttons, option buttons, the check
 // box and the letter boxes that have a click handler.

@@ -6,6 +6,9 @@
 namespace worvane {
 
 void Worvane::EndOfGame(bool clearBoard) {
+    ++LastGameEnd.count;
+    LastGameEnd.yourScore = YourScore.text;
+    LastGameEnd.myScore = MyScore.text;
     if (MsgBox(U"Play Again", Buttons::YesNo, U"New Game") == Answer::No)
         EndAtOnce();
     CentreLevelChoice();

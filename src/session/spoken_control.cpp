@@ -59,14 +59,24 @@ SpokenControl Speak(const Worvane& game, const Control& control) {
     Text shown = held ? game.HeldLetter : control.text;
     if (shown.empty())
         shown = IsSecretCell(game, control) ? U"hidden" : U"empty";
-    spoken.name += U": " + shown;
+    spoken.name += U", " + shown;
+    if (game.Text1.Holds(control)) {
+        // The board's tooltip stops short ("...to swap "); a screen reader gets the whole of it.
+        spoken.description = U"Click any two boxes to swap their letters";
+        // While "+" is pressed the swap letter beside the row, which cannot be pressed then,
+        // is the seventh place of the rotation.
+        if (control.index == Worvane::kRackSize && !game.Command16.enabled &&
+            game.Command9.enabled) {
+            spoken.name += U", next in the rotation " + game.SwapLetters(1).text;
+        }
+    }
     if (held) {
         spoken.name += U", held";
         spoken.selected = true;
-        spoken.description = U"In your hand: press a yellow box or a lilac box to put it there";
+        spoken.description = U"In your hand, press a yellow box or a lilac box to put it there";
     } else if (IsSecretCell(game, control) && control.text.empty()) {
         spoken.description =
-            U"Hidden letter: press to buy it for " + Decimal(kLetterPrice) + U" points";
+            U"Hidden letter, press to buy it for " + Decimal(kLetterPrice) + U" points";
     }
     return spoken;
 }

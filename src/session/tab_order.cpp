@@ -13,7 +13,9 @@
 
 namespace worvane {
 
-bool TakesTab(const Control& control) {
+bool TakesTab(const Control& control, bool screenReader) {
+    if (screenReader && control.spoken.readout)
+        return true;
     switch (control.kind) {
         case ControlKind::TextBox:
             return !control.look.locked || HasClickHandler(control);
@@ -35,11 +37,11 @@ bool IdleNow(const Worvane& game, const Control& control) {
            (control.kind == ControlKind::ListBox && control.items.empty());
 }
 
-bool TakesTabNow(const Worvane& game, const Control& control) {
-    return TakesTab(control) && Board::Reachable(control) && !IdleNow(game, control);
+bool TakesTabNow(const Worvane& game, const Control& control, bool screenReader) {
+    return TakesTab(control, screenReader) && Board::Reachable(control) && !IdleNow(game, control);
 }
 
-std::vector<const Control*> TabOrder(const Board& board) {
+std::vector<const Control*> TabOrder(const Board& board, bool screenReader) {
     std::unordered_map<const Control*, int> row;
     for (const Control& control : board.Controls()) {
         row.emplace(&control, static_cast<int>(row.size()));
@@ -63,7 +65,7 @@ std::vector<const Control*> TabOrder(const Board& board) {
     // Each control's place worked out once, not at every comparison of the sort.
     std::vector<std::pair<Place, const Control*>> placed;
     for (const Control& control : board.Controls()) {
-        if (TakesTab(control))
+        if (TakesTab(control, screenReader))
             placed.emplace_back(placeOf(&control), &control);
     }
     std::stable_sort(placed.begin(), placed.end(),
@@ -75,10 +77,10 @@ std::vector<const Control*> TabOrder(const Board& board) {
 }
 
 const Control* FocusAfterPress(const Worvane& game, const std::vector<const Control*>& order,
-                               const Control* pressed, const Control* focused) {
-    if (pressed != nullptr && TakesTabNow(game, *pressed))
+                               const Control* pressed, const Control* focused, bool screenReader) {
+    if (pressed != nullptr && TakesTabNow(game, *pressed, screenReader))
         return pressed;
-    if (pressed == nullptr && focused != nullptr && TakesTabNow(game, *focused))
+    if (pressed == nullptr && focused != nullptr && TakesTabNow(game, *focused, screenReader))
         return nullptr;
     for (const Control* frame = pressed != nullptr ? pressed->container : nullptr;;
          frame = frame->container) {
@@ -86,7 +88,7 @@ const Control* FocusAfterPress(const Worvane& game, const std::vector<const Cont
             bool inside = frame == nullptr;
             for (const Control* up = c->container; !inside && up != nullptr; up = up->container)
                 inside = up == frame;
-            if (inside && TakesTabNow(game, *c))
+            if (inside && TakesTabNow(game, *c, screenReader))
                 return c;
         }
         if (frame == nullptr)

@@ -89,6 +89,8 @@ struct Spoken {
 struct SpokenWithIndex {
     std::u32string_view words;
 };
+// Shown to be read, not clicked: a screen reader's Tab stops on it too.
+struct Readout {};
 struct Hidden {};
 struct Disabled {};
 constexpr Hidden kHidden;
@@ -137,10 +139,14 @@ void Set(ControlSpec& row, IdleWhen idle) {
     row.idleWhen = idle.test;
 }
 void Set(ControlSpec& row, Spoken spoken) {
-    row.spoken = {spoken.words};
+    row.spoken.words = spoken.words;
 }
 void Set(ControlSpec& row, SpokenWithIndex spoken) {
-    row.spoken = {spoken.words, /*numbered=*/true};
+    row.spoken.words = spoken.words;
+    row.spoken.numbered = true;
+}
+void Set(ControlSpec& row, Readout) {
+    row.spoken.readout = true;
 }
 void Set(ControlSpec& row, Hidden) {
     row.visible = false;
@@ -235,9 +241,9 @@ std::vector<ControlSpec> MakeTable() {
             Size{3375, 255}, Times(9.75), OnClick{&W::Command15_Click},
             IdleWhen{&W::SwapPanelIsUsed}),
         Row("Label5", K::Label, In{"Frame4"}, Caption{"YOUR GO"}, At{120, 2520}, Size{3495, 495},
-            yourGo),
+            yourGo, Spoken{U"Your go"}, Readout{}),
         Row("YourScore", K::TextBox, In{"Frame4"}, Caption{"0"}, At{1080, 3120}, Size{1575, 375},
-            scoreBox, Spoken{U"Your score"}),
+            scoreBox, Spoken{U"Your score"}, Readout{}),
         Row("Frame10", K::Frame, In{"Frame4"}, Caption{"These buttons end your go"}, At{120, 3600},
             Size{3495, 975}, Hobbit(9.75, false)),
 
@@ -245,7 +251,7 @@ std::vector<ControlSpec> MakeTable() {
         Row("Text2", K::TextBox, Indices{1, 6}, In{"Frame6"}, At{600, 240}, StepRight{360},
             Size{375, 315}, Look{.font = Times(11.25), .locked = true, .centred = true},
             OnClick{&W::Text2_Click}, IdleWhen{&W::LayOutLetterStays},
-            SpokenWithIndex{U"Lay-out letter "}),
+            SpokenWithIndex{U"Layout letter "}),
         Row("Command9", K::Button, In{"Frame6"}, Caption{"Lay Out Word"}, At{720, 600},
             Size{1935, 255}, Times(9.75), OnClick{&W::Command9_Click},
             IdleWhen{&W::LayOutCannotStart}),
@@ -260,9 +266,9 @@ std::vector<ControlSpec> MakeTable() {
 
         // Frame5, the computer's letters.
         Row("MyLetters", K::TextBox, Indices{1, 6}, In{"Frame5"}, At{360, 360}, StepRight{480},
-            Size{495, 570}, letterBox(kCyan), SpokenWithIndex{U"Computer's letter "}),
+            Size{495, 570}, letterBox(kCyan), SpokenWithIndex{U"Computer's letter "}, Readout{}),
         Row("MyScore", K::TextBox, In{"Frame5"}, Caption{"0"}, At{1080, 1320}, Size{1575, 375},
-            scoreBox, Spoken{U"Computer's score"}),
+            scoreBox, Spoken{U"Computer's score"}, Readout{}),
         Row("Command8", K::Button, In{"Frame5"}, Caption{"Computer Go"}, At{0, 1200},
             Size{1215, 255}, kHidden, OnClick{&W::Command8_Click}),
 
@@ -306,7 +312,7 @@ std::vector<ControlSpec> MakeTable() {
         Row("List1", K::ListBox, In{"Frame7"}, At{120, 360}, Size{1695, 4350}),
         Row("Text9", K::TextBox, In{"Frame9"}, Caption{"0"}, At{240, 360}, Size{1455, 375},
             Look{.background = kGreen, .font = Times(14.25), .locked = true, .centred = true},
-            Spoken{U"Bonus score"}),
+            Spoken{U"Bonus score"}, Readout{}),
         Row("Check1", K::CheckBox, In{"Frame9"}, Caption{"Show Responses"}, At{120, 1080},
             Size{1695, 255}),
     };

@@ -81,6 +81,25 @@ class Worvane {
     std::array<Text, kMaxCandidates> Candidates{};
     Integer CandidateCount = 0;
 
+    // What the computer's last go did and the scores the last game ended on, which the board no
+    // longer shows once the input is over (a played word is followed by a deal, the end of a
+    // game sets both scores to "0"): the words a screen reader hears after an input use them.
+    struct ComputerGo {
+        enum class Kind { Word, Exchange, Jumble, Nothing };
+        long long count = 0;  // the computer's goes so far
+        Kind kind = Kind::Nothing;
+        Text word;  // the word it played
+        Text gave;  // its letter it gave to the swap panel for the swap letter it took
+        Text took;
+    };
+    ComputerGo LastComputerGo;
+    struct GameEnd {
+        long long count = 0;  // the games ended so far
+        Text yourScore;
+        Text myScore;
+    };
+    GameEnd LastGameEnd;
+
     // The board's controls, bound by name.
     Board& board() { return board_; }
     const Board& board() const { return board_; }

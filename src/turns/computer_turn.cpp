@@ -18,6 +18,8 @@ int DrawIndex(Platform& port) {
 
 void Worvane::Command8_Click() {
     LockTheGo();
+    ++LastComputerGo.count;
+    LastComputerGo.kind = ComputerGo::Kind::Nothing;
     Command16.enabled = true;
 
     for (int i = 1; i <= kRackSize; ++i) {
@@ -25,6 +27,8 @@ void Worvane::Command8_Click() {
         for (int j = 1; j <= kRackSize; ++j) {
             if (PlayAnagramOfRack(i, j)) {
                 // The word has been played and the letters dealt anew.
+                LastComputerGo.kind = ComputerGo::Kind::Word;
+                LastComputerGo.word = List1.items.empty() ? Text() : List1.items.back();
                 UnlockTheGo();
                 return;
             }
@@ -36,6 +40,7 @@ void Worvane::Command8_Click() {
 
     const int r = static_cast<int>(std::floor(2 * port_.Random()));
     if (ComputerSwapCount == 3 && r == 1) {
+        LastComputerGo.kind = ComputerGo::Kind::Jumble;
         DealLetters();
         UnlockTheGo();
         ComputerSwapCount = 0;
@@ -64,6 +69,9 @@ void Worvane::Command8_Click() {
         MyLetters(a).text = swap;
         SwapLetters(b).text = mine;
         ++ComputerSwapCount;
+        LastComputerGo.kind = ComputerGo::Kind::Exchange;
+        LastComputerGo.gave = mine;
+        LastComputerGo.took = swap;
         if (Check1.checked) {
             MsgBox(U"I have Swapped a Letter : " + mine + U" for the:-" + swap, Buttons::Ok,
                    U"Computer Swap");

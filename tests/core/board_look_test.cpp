@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
     Board, AccessibleNames,
     ::testing::Values(
         NameCase{"Text1", 3, "Your letter 3"}, NameCase{"SwapLetters", 1, "Swap letter 1"},
-        NameCase{"SwapLetters", 6, "Swap letter 6"}, NameCase{"Text2", 2, "Lay-out letter 2"},
+        NameCase{"SwapLetters", 6, "Swap letter 6"}, NameCase{"Text2", 2, "Layout letter 2"},
         NameCase{"Word2", 4, "Secret word 2, letter 4"},
         NameCase{"Word3", 1, "Secret word 3, letter 1"}, NameCase{"Text8", 6, "Guess 3, letter 6"},
         NameCase{"Text6", 1, "Guess 1, letter 1"}, NameCase{"MyLetters", 5, "Computer's letter 5"},
@@ -106,7 +106,11 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"Command4", Control::kNoIndex, "Rotate your letters left"},
         NameCase{"Option1", 4, "Level 4"}, NameCase{"List1", Control::kNoIndex, "Used Words"},
         NameCase{"YourScore", Control::kNoIndex, "Your score"},
-        NameCase{"Command2", Control::kNoIndex, ""}),
+        NameCase{"Label5", Control::kNoIndex, "Your go"},
+        NameCase{"Frame2", Control::kNoIndex, "The Words, Buy Letters"},
+        NameCase{"Frame4", Control::kNoIndex, "Your Letters and Score"},
+        NameCase{"Label1", Control::kNoIndex, "To Buy A Letter, Click On Square Above"},
+        NameCase{"Label4", 1, "2"}, NameCase{"Command2", Control::kNoIndex, ""}),
     [](const ::testing::TestParamInfo<NameCase>& info) {
         std::string name = info.param.control;
         if (info.param.index != Control::kNoIndex)

@@ -174,3 +174,44 @@ TEST_F(Door, ReportsTheControlsWhoseDrawingChangedSinceTheLastDraw) {
 
 }  // namespace
 }  // namespace worvane
+
+namespace worvane {
+namespace {
+
+// Each input the door takes leaves the words for it; a press it turns away leaves none, and
+// neither does typing, which the screen reader echoes itself.
+TEST_F(Door, LeavesTheWordsOfEachInputItTakes) {
+    ASSERT_TRUE(door.Press(game.Text1(2)));
+    EXPECT_EQ(test::U8(door.Announcement()), "Picked up t from your letter 2.");
+    EXPECT_FALSE(door.Press(game.Command4)) << "idle while a letter is held";
+    EXPECT_EQ(test::U8(door.Announcement()), "");
+    ASSERT_TRUE(door.Press(game.Text1(5)));
+    EXPECT_EQ(test::U8(door.Announcement()), "Swapped t and a, your letters s, a, r, e, t, m.");
+    ASSERT_TRUE(door.Type(game.Text6(2), U"q"));
+    EXPECT_EQ(test::U8(door.Announcement()), "");
+    ASSERT_TRUE(door.SetChecked(game.Check1, true));
+    EXPECT_EQ(test::U8(door.Announcement()), "Show Responses on.");
+}
+
+// With a screen reader running the ring also takes in what is shown to be read; without one
+// it is what a click reaches.
+TEST_F(Door, TheTabRingTakesInTheReadoutsWhileAScreenReaderRuns) {
+    auto has = [&](const Control& c) {
+        return std::find(door.TabOrder().begin(), door.TabOrder().end(), &c) !=
+               door.TabOrder().end();
+    };
+    EXPECT_FALSE(has(game.YourScore));
+    door.SetScreenReaderRunning(true);
+    for (const Control* c : {&game.YourScore, &game.MyScore, &game.Text9, &game.Label5,
+                             &game.MyLetters(1), &game.MyLetters(6)}) {
+        EXPECT_TRUE(has(*c)) << c->DisplayName();
+        EXPECT_TRUE(door.TakesTabNow(*c)) << c->DisplayName();
+    }
+    EXPECT_FALSE(has(game.Label1)) << "a caption is not a readout";
+    door.SetScreenReaderRunning(false);
+    EXPECT_FALSE(has(game.YourScore));
+    EXPECT_FALSE(door.TakesTabNow(game.YourScore));
+}
+
+}  // namespace
+}  // namespace worvane

@@ -78,7 +78,7 @@ TEST_P(EntryReaderCases, SplitsTheFileIntoEntries) {
 
 // An entry, a line end or a byte-order mark split between two reads reads as a whole one.
 TEST_P(EntryReaderCases, ReadsTheSameWhateverPiecesTheBytesArriveIn) {
-    for (std::size_t piece : {1u, 2u, 3u, 5u}) {
+    for (std::size_t piece : {1u, 2u, 3u, 5u, 17u, 100u}) {
         EXPECT_EQ(SplitInPieces(GetParam().bytes, piece), GetParam().entries)
             << "pieces of " << piece;
     }
@@ -123,6 +123,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "cobalt\n" + std::string(500, 'q') + "\nfrisky\n" + std::string(300, ' ') +
                       ",mellow\n" + std::string(100, 'q') + "\n",
                   V{"cobalt", "frisky", "mellow"}},
+        // Entries longer than a glance, each kind of separator after another, so that each is
+        // searched for beyond the next separator of another kind.
+        SplitCase{
+            "LongEntriesBetweenEveryKindOfSeparator",
+            std::string(9, 'a') + "," + std::string(20, 'b') + "\r" + std::string(30, 'c') + "\n" +
+                std::string(10, 'd') + "\r\n" + std::string(73, 'x') + "," + std::string(72, 'f') +
+                "\n" + std::string(12, 'g') + "\r" + std::string(16, 'h'),
+            V{std::string(9, 'a'), std::string(20, 'b'), std::string(30, 'c'), std::string(10, 'd'),
+              std::string(72, 'f'), std::string(12, 'g'), std::string(16, 'h')}},
         SplitCase{"EmptyFile", "", V{}}, SplitCase{"OnlyByteOrderMark", "\xEF\xBB\xBF", V{}},
         SplitCase{"OnlyLineEndsAndCommas", "\r\n\n,,\r\n", V{}}),
     test::CaseName());

@@ -3,6 +3,9 @@
 // spoken_control_test.cpp: what a screen reader is told of each control, for every front end.
 #include <gtest/gtest.h>
 
+#include <utility>
+
+#include "controls/control_names.h"
 #include "fake_platform.h"
 #include "game_view.h"
 #include "session/events.h"
@@ -53,13 +56,13 @@ TEST(SpokenControls, LetterBoxesSayTheirLetterTheHeldOneAndTheHiddenOnes) {
         bool selected;
     };
     const Case cases[] = {
-        {game.Text1(2), "Your letter 2: a", "Click any two boxes to swap ", false},
-        {game.Text1(3), "Your letter 3: r, held",
-         "In your hand: press a yellow box or a lilac box to put it there", true},
-        {game.Word1(1), "Secret word 1, letter 1: p", "", false},
-        {game.Word1(2), "Secret word 1, letter 2: hidden",
-         "Hidden letter: press to buy it for 100 points", false},
-        {game.Text2(1), "Lay-out letter 1: empty", "", false},
+        {game.Text1(2), "Your letter 2, a", "Click any two boxes to swap their letters", false},
+        {game.Text1(3), "Your letter 3, r, held",
+         "In your hand, press a yellow box or a lilac box to put it there", true},
+        {game.Word1(1), "Secret word 1, letter 1, p", "", false},
+        {game.Word1(2), "Secret word 1, letter 2, hidden",
+         "Hidden letter, press to buy it for 100 points", false},
+        {game.Text2(1), "Layout letter 1, empty", "", false},
         {game.MyLetters(1), "Computer's letter 1", "", false},
     };
     for (const Case& c : cases) {
@@ -69,6 +72,41 @@ TEST(SpokenControls, LetterBoxesSayTheirLetterTheHeldOneAndTheHiddenOnes) {
         EXPECT_EQ(spoken.selected, c.selected) << c.name;
         EXPECT_EQ(spoken.value, c.control.text) << c.name;
     }
+}
+
+// While "+" is pressed the swap letter beside the row is the rotation's seventh place, which
+// the disabled lilac box cannot be pressed to tell: the last yellow box says it.
+TEST(SpokenControls, TheLastYellowBoxNamesTheSeventhLetterOfTheRotation) {
+    test::FakePlatform fake;
+    test::WordListFolder folder;
+    Worvane game(fake, folder.LexiconPath());
+    test::Lay(game.Text1, "garden");
+    test::Lay(game.SwapLetters, "xyzuvw");
+    EXPECT_EQ(U8(Speak(game, game.Text1(6)).name), "Your letter 6, n");
+    game.Command16_Click();
+    EXPECT_EQ(U8(Speak(game, game.Text1(6)).name), "Your letter 6, n, next in the rotation x");
+    EXPECT_EQ(U8(Speak(game, game.Text1(5)).name), "Your letter 5, e");
+    // "Lay Out Word" ends the ring of seven.
+    game.Command9_Click();
+    EXPECT_EQ(U8(Speak(game, game.Text1(6)).name), "Your letter 6, empty");
+}
+
+// Names and messages read without the punctuation a synthesizer speaks as words.
+TEST(SpokenControls, SpeakableTextLeavesOutSpokenPunctuation) {
+    const std::pair<const char32_t*, const char*> cases[] = {
+        {U"My Word:amused", "My Word amused"},
+        {U"I have Swapped a Letter : c for the:-m", "I have Swapped a Letter, c for the m"},
+        {U"The Words Were: cobalt : frisky : mellow", "The Words Were cobalt, frisky, mellow"},
+        {U"It's a draw:  0 points each", "It's a draw 0 points each"},
+        {U"The Words (Buy Letters)", "The Words, Buy Letters"},
+        {U"Your Letters + Score", "Your Letters and Score"},
+        {U"To Buy A Letter - Click On Square Above", "To Buy A Letter, Click On Square Above"},
+        {U"2)", "2"},
+        {U"Worvane - Level: 3   No. Of words with these letters:  300",
+         "Worvane, Level 3 No. Of words with these letters 300"},
+        {U"CORRECT!! Well Done", "CORRECT!! Well Done"},
+    };
+    for (const auto& [shown, spoken] : cases) EXPECT_EQ(U8(Speakable(shown)), spoken);
 }
 
 }  // namespace

@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SpokenCase{"YellowBox", true, [](Worvane& g) { g.Text1(3).text = U"r"; },
                    [](Worvane& g) -> Control& { return g.Text1(3); }, QAccessible::Button,
-                   "Your letter 3: r", "r", "Click any two boxes to swap ", kPressable,
+                   "Your letter 3, r", "r", "Click any two boxes to swap their letters", kPressable,
                    kPressActions},
         SpokenCase{"HeldYellowBox", true,
                    [](Worvane& g) {
@@ -125,8 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
                        g.Click(g.Text1(2));
                    },
                    [](Worvane& g) -> Control& { return g.Text1(2); }, QAccessible::Button,
-                   "Your letter 2: q, held", "",
-                   "In your hand: press a yellow box or a lilac box to put it there",
+                   "Your letter 2, q, held", "",
+                   "In your hand, press a yellow box or a lilac box to put it there",
                    States{.focusable = true, .selected = true}, kPressActions},
         SpokenCase{"LilacBoxWhileALetterIsHeld", true,
                    [](Worvane& g) {
@@ -134,11 +134,11 @@ INSTANTIATE_TEST_SUITE_P(
                        g.Click(g.Text1(1));
                    },
                    [](Worvane& g) -> Control& { return g.SwapLetters(4); }, QAccessible::Button,
-                   "Swap letter 4: e", "e", "Click a yellow box, then a lilac box to swap.",
+                   "Swap letter 4, e", "e", "Click a yellow box, then a lilac box to swap.",
                    kPressable, kPressActions},
         SpokenCase{"IdleLilacBox", true, [](Worvane& g) { g.SwapLetters(4).text = U"e"; },
                    [](Worvane& g) -> Control& { return g.SwapLetters(4); }, QAccessible::Button,
-                   "Swap letter 4: e", "e", "Click a yellow box, then a lilac box to swap.",
+                   "Swap letter 4, e", "e", "Click a yellow box, then a lilac box to swap.",
                    States{}, QStringList{kPress}},
         SpokenCase{"UsedLilacBox", true,
                    [](Worvane& g) {
@@ -146,18 +146,18 @@ INSTANTIATE_TEST_SUITE_P(
                        g.Click(g.Command16);
                    },
                    [](Worvane& g) -> Control& { return g.SwapLetters(1); }, QAccessible::Button,
-                   "Swap letter 1: e", "e", "Click a yellow box, then a lilac box to swap.",
+                   "Swap letter 1, e", "e", "Click a yellow box, then a lilac box to swap.",
                    States{.disabled = true}, QStringList{}},
         SpokenCase{"EmptyLayOutBox", true, Nothing,
                    [](Worvane& g) -> Control& { return g.Text2(1); }, QAccessible::Button,
-                   "Lay-out letter 1: empty", "", "", States{}, QStringList{kPress}},
+                   "Layout letter 1, empty", "", "", States{}, QStringList{kPress}},
         SpokenCase{"HiddenSecretCell", true, Nothing,
                    [](Worvane& g) -> Control& { return g.Word2(3); }, QAccessible::Button,
-                   "Secret word 2, letter 3: hidden", "",
-                   "Hidden letter: press to buy it for 100 points", kPressable, kPressActions},
+                   "Secret word 2, letter 3, hidden", "",
+                   "Hidden letter, press to buy it for 100 points", kPressable, kPressActions},
         SpokenCase{"ShownSecretCell", true, [](Worvane& g) { g.Word2(1).text = U"f"; },
                    [](Worvane& g) -> Control& { return g.Word2(1); }, QAccessible::Button,
-                   "Secret word 2, letter 1: f", "f", "", States{}, QStringList{kPress}},
+                   "Secret word 2, letter 1, f", "f", "", States{}, QStringList{kPress}},
         SpokenCase{"Button", true, Nothing, [](Worvane& g) -> Control& { return g.Command13; },
                    QAccessible::Button, "Pass", "", "", kPressable, kPressActions},
         SpokenCase{"ArrowButton", true, Nothing, [](Worvane& g) -> Control& { return g.Command4; },
@@ -438,13 +438,13 @@ TEST_F(WholeGameTest, IsPlayedThroughTheAccessibilityInterfaceAlone) {
     const Text fourth = game_->Text1(4).text;
     Press(game_->Text1(1));
     EXPECT_TRUE(Interface(Widget(game_->Text1(1)))->state().selected);
-    EXPECT_EQ(NameOf(game_->Text1(1)), "Your letter 1: " + ToQString(first) + ", held");
+    EXPECT_EQ(NameOf(game_->Text1(1)), "Your letter 1, " + ToQString(first) + ", held");
     ExpectBoardDrawn();
     Press(game_->Text1(4));
     EXPECT_FALSE(Interface(Widget(game_->Text1(1)))->state().selected);
     EXPECT_EQ(game_->Text1(1).text, fourth);
     EXPECT_EQ(game_->Text1(4).text, first);
-    EXPECT_EQ(NameOf(game_->Text1(4)), "Your letter 4: " + ToQString(first));
+    EXPECT_EQ(NameOf(game_->Text1(4)), "Your letter 4, " + ToQString(first));
     ExpectBoardDrawn();
 
     // "Pass": the computer's whole turn, which "Show Responses" has announce what it did.

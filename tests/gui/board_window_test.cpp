@@ -450,6 +450,60 @@ TEST_F(KeyboardTest, TabReachesWhatAClickReachesAndSpaceAndReturnPressIt) {
     EXPECT_FALSE(game_->SwapLetters(4).enabled);
 }
 
+// Tells the window a screen reader has started, as the accessibility bridge does, and that it
+// has stopped when the test ends.
+class ScreenReaderRunning {
+  public:
+    ScreenReaderRunning() { QAccessible::setActive(true); }
+    ~ScreenReaderRunning() { QAccessible::setActive(false); }
+    ScreenReaderRunning(const ScreenReaderRunning&) = delete;
+    ScreenReaderRunning& operator=(const ScreenReaderRunning&) = delete;
+};
+
+// With a screen reader running Tab also stops on what a sighted player reads at a glance, each
+// with its name and its value; without one the ring is what a click reaches.
+TEST_F(KeyboardTest, WithAScreenReaderTabAlsoReachesTheScoresTheComputersLettersAndYourGo) {
+    window_->activateWindow();
+    QApplication::processEvents();
+    TabTo(game_->Option1(2));
+    Key(Qt::Key_Space);
+    TabTo(game_->Command1);
+    Key(Qt::Key_Return);
+    ASSERT_TRUE(Widget(game_->Frame4)->isVisible());
+    game_->YourScore.text = U"70";
+    window_->Redraw();
+    const std::set<const Control*> sighted = TabRound();
+    ASSERT_EQ(sighted, ClickableNow(*game_));
+
+    struct Readout {
+        const Control* control;
+        QString name;
+    };
+    std::vector<Readout> readouts = {{&game_->Label5, "Your go"},
+                                     {&game_->YourScore, "Your score"},
+                                     {&game_->MyScore, "Computer's score"},
+                                     {&game_->Text9, "Bonus score"}};
+    for (int i = 1; i <= 6; ++i)
+        readouts.push_back({&game_->MyLetters(i), QStringLiteral("Computer's letter %1").arg(i)});
+    std::set<const Control*> expected = sighted;
+    for (const Readout& r : readouts) expected.insert(r.control);
+    {
+        const ScreenReaderRunning reader;
+        EXPECT_EQ(TabRound(), expected);
+        for (const Readout& r : readouts) {
+            SCOPED_TRACE(r.control->DisplayName());
+            TabTo(*r.control);
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(Widget(*r.control));
+            EXPECT_EQ(iface->text(QAccessible::Name), r.name);
+            if (r.control->kind == ControlKind::TextBox) {
+                EXPECT_EQ(iface->text(QAccessible::Value), ToQString(r.control->text));
+                EXPECT_FALSE(r.control->text.empty());
+            }
+        }
+    }
+    EXPECT_EQ(TabRound(), sighted);
+}
+
 // The lay-out row reads before the letters below it, and as each letter goes down the focus goes
 // to the first one left, then back to "Lay Out Word": six presses of Space lay the row out as
 // it stood.
