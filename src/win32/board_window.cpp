@@ -184,7 +184,7 @@ void BoardWindow::Make(Shown& shown) {
             break;
         case Form::Label:
             windowClass = L"STATIC";
-            style |= SS_NOPREFIX | SS_CENTERIMAGE | (control.look.centred ? SS_CENTER : SS_LEFT);
+            style |= SS_OWNERDRAW;
             break;
         case Form::Backdrop:
             windowClass = L"STATIC";
@@ -292,12 +292,14 @@ void BoardWindow::ShowControl(Shown& shown) {
                      place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
     }
     // The window's text is what a screen reader reads as the control's name. Where the board
-    // draws a control itself, that is the game's spoken name, which for a letter box holds the
-    // letter; where Windows draws it, it is the caption or the box's text.
+    // draws a control itself (frames, buttons, letter boxes, labels), that is the game's spoken
+    // name, which for a letter box holds the letter; where Windows draws it, it is the caption or
+    // the box's text.
     switch (shown.form) {
         case Form::Frame:
         case Form::Button:
-        case Form::Letter: {
+        case Form::Letter:
+        case Form::Label: {
             std::wstring name = ToWide(game_.Speak(control).name);
             if (name != shown.name) {
                 shown.name = name;
@@ -318,7 +320,6 @@ void BoardWindow::ShowControl(Shown& shown) {
             break;
         case Form::Radio:
         case Form::Check:
-        case Form::Label:
             if (control.text != shown.drawn) {
                 shown.drawn = control.text;
                 SetWindowTextW(shown.window, ToWide(control.text).c_str());
@@ -495,6 +496,20 @@ void BoardWindow::DrawItem(const DRAWITEMSTRUCT& item) {
     RECT place = item.rcItem;
     const bool enabled = (item.itemState & ODS_DISABLED) == 0;
     const bool pressed = (item.itemState & ODS_SELECTED) != 0;
+    HGDIOBJ oldFont = SelectObject(dc, FontOf(*shown->control));
+    if (shown->form == Form::Label) {
+        // A label the board draws, so that its window text can be its spoken name ("Your go"
+        // for "YOUR GO").
+        FillRect(dc, &place, Brush(BackgroundOf(*shown->control)));
+        const std::wstring caption = ToWide(shown->drawn);
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, enabled ? Ref(look.foreground.value_or(System(COLOR_WINDOWTEXT)))
+                                 : GetSysColor(COLOR_GRAYTEXT));
+        DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &place,
+                  (look.centred ? DT_CENTER : DT_LEFT) | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        SelectObject(dc, oldFont);
+        return;
+    }
     COLORREF text;
     if (shown->form == Form::Letter) {
         const BoxColours box = TextBoxColours(look, enabled);
@@ -509,7 +524,6 @@ void BoardWindow::DrawItem(const DRAWITEMSTRUCT& item) {
         if (pressed)
             OffsetRect(&place, 1, 1);
     }
-    HGDIOBJ oldFont = SelectObject(dc, FontOf(*shown->control));
     DrawCentred(dc, shown->drawn, place, text);
     SelectObject(dc, oldFont);
     if ((item.itemState & ODS_FOCUS) != 0) {

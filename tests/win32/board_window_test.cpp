@@ -13,6 +13,7 @@
 
 #include "controls/board.h"
 #include "controls/board_look.h"
+#include "controls/control_names.h"
 #include "win32/board_fonts.h"
 #include "win32/board_start.h"
 #include "win32/wide_text.h"
@@ -175,11 +176,14 @@ class BoardTest : public ::testing::Test {
         Pump();
     }
     // The letter a letter box shows, read back from its name, as a screen reader reads it:
-    // "Your letter 3: r".
+    // "Your letter 3, r" (and ", held" after it while it is in the hand).
     std::wstring LetterIn(std::string_view name, int index) {
         const std::wstring text = TextOf(name, index);
-        const auto colon = text.rfind(L": ");
-        return colon == std::wstring::npos ? L"?" : text.substr(colon + 2);
+        const std::wstring what = ToWide(AccessibleName(C(name, index))) + L", ";
+        if (text.rfind(what, 0) != 0)
+            return L"?";
+        const std::wstring rest = text.substr(what.size());
+        return rest.substr(0, rest.find(L','));
     }
     // Whether the yellow row shows the game's letters.
     bool RowMatchesData() {
@@ -246,7 +250,7 @@ TEST_F(BoardTest, AWholeGameFromTheLevelChoiceToACorrectGuess) {
     EXPECT_EQ(WindowText(Window().Handle()).rfind(L"Worvane - Level: 2   ", 0), 0u);
     EXPECT_TRUE(Checked("Check1"));
     EXPECT_TRUE(Shows("Label5"));
-    EXPECT_EQ(TextOf("Label5"), L"YOUR GO");
+    EXPECT_EQ(TextOf("Label5"), L"Your go");  // "YOUR GO" by its spoken name
     EXPECT_EQ(TextOf("YourScore"), L"0");
     for (int i = 1; i <= 6; ++i) {
         EXPECT_EQ(LetterIn("Text1", i).size(), 1u) << i;
