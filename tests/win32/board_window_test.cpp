@@ -6,6 +6,7 @@
 #include <oleacc.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "controls/control_names.h"
 #include "win32/board_fonts.h"
 #include "win32/board_start.h"
+#include "win32/message_box.h"
 #include "win32/wide_text.h"
 #include "word_list_folder.h"
 
@@ -549,6 +551,56 @@ TEST_F(BoardTest, MsaaNamesEachControlAsTheGameSpeaksIt) {
     }
     EXPECT_NE(MsaaName(Of("Text1", 3)).find(L", held"), std::wstring::npos);
     CoUninitialize();
+}
+
+// The game's titles fit its boxes as wine sizes them; a title far wider than its box's text
+// and buttons shows the widening, which keeps it whole.
+TEST_F(BoardTest, AMessageBoxIsWidenedForATitleWiderThanItsText) {
+    const MessageBoxAnswerer answerer = Answerer();
+    EXPECT_EQ(ShowMessageBox(Window().Handle(), L"Yes?",
+                             L"A title far wider than the text and the buttons of its box",
+                             MB_YESNO | MB_APPLMODAL),
+              IDYES);
+    ASSERT_EQ(answerer.Seen().size(), 1u);
+    EXPECT_EQ(answerer.Seen()[0].text, L"Yes?");
+    ExpectBoxesBehaved(answerer.Seen());
+}
+
+// A move to a monitor of another DPI lays the board out again at that DPI: each control where
+// the table puts it, its font at the new size, the outer size held in twips.
+TEST_F(BoardTest, ANewDpiLaysTheBoardOutAgain) {
+    Click("Option1", 2);
+    Click("Command1");
+    const UINT before = Window().Dpi();
+    const UINT after = before * 3 / 2;
+    RECT proposed;
+    GetWindowRect(Window().Handle(), &proposed);
+    SendMessageW(Window().Handle(), WM_DPICHANGED, MAKEWPARAM(after, after),
+                 reinterpret_cast<LPARAM>(&proposed));
+    Pump();
+    ASSERT_EQ(Window().Dpi(), after);
+    auto px = [after](double twips) {
+        return static_cast<LONG>(std::lround(twips * after / 1440));
+    };
+    RECT outer;
+    GetWindowRect(Window().Handle(), &outer);
+    EXPECT_EQ(outer.right - outer.left, px(Game().Width()));
+    EXPECT_EQ(outer.bottom - outer.top, px(Game().Height()));
+    for (const char* name : {"Frame4", "Command3", "Label1"}) {
+        const Control& control = C(name);
+        RECT place;
+        GetWindowRect(Window().WindowOf(control), &place);
+        MapWindowPoints(nullptr, GetParent(Window().WindowOf(control)),
+                        reinterpret_cast<POINT*>(&place), 2);
+        EXPECT_EQ(place.left, px(control.left)) << name;
+        EXPECT_EQ(place.top, px(control.top)) << name;
+        EXPECT_EQ(place.right - place.left, px(control.width)) << name;
+    }
+    const Control& letter = C("Text1", 1);
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Of("Text1", 1), WM_GETFONT, 0, 0)), sizeof font,
+               &font);
+    EXPECT_EQ(font.lfHeight, -std::lround(letter.look.font->points * after / 72.0));
 }
 
 // Typing goes into the guess boxes only; the letters the game shows in the others take none.
