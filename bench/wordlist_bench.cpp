@@ -31,9 +31,13 @@ namespace worvane::bench {
 namespace {
 
 constexpr int kEntries = 32767;
-// Secret words whose letters spell no other entry of the list: the set-up's worst case, one
-// hundred passes.
+// Secret words whose letters spell no other entry of the list: the set-up's worst case for
+// passes, one hundred of them.
 const std::vector<std::string> kSecretWords = {"zigzag", "quartz", "jujube"};
+// Secret words whose letters spell more entries than the candidate list has room for: the
+// set-up's worst case for the candidates it files.
+const std::vector<std::string> kFullSecretWords = {"binder", "clumps", "frosty"};
+constexpr int kSpelledEntries = 2500;
 constexpr std::string_view kAbsentWord = "xxxxxx";
 
 bool Spells(const std::string& word, std::string pool) {
@@ -55,7 +59,8 @@ class ListFolder {
         if (::mkdtemp(name.data()) == nullptr)
             throw std::runtime_error("cannot create a folder for the word lists");
         folder_ = name;
-        WriteFullList();
+        first_ = WriteList(Path(), kSecretWords, 0);
+        WriteList(FullPath(), kFullSecretWords, kSpelledEntries);
     }
     ~ListFolder() {
         std::error_code ignored;
@@ -64,33 +69,45 @@ class ListFolder {
     ListFolder(const ListFolder&) = delete;
     ListFolder& operator=(const ListFolder&) = delete;
 
+    // The list of few matches, which the "Submit Word" cases read too.
     std::filesystem::path Path() const { return folder_ / "Lexicon.txt"; }
+    // The list whose matches fill the candidate list.
+    std::filesystem::path FullPath() const { return folder_ / "Full.txt"; }
     const std::string& FirstWord() const { return first_; }
     const std::string& LastWord() const { return kSecretWords.back(); }
 
   private:
-    // 32767 random six-letter words that the secret letters cannot spell, the three secret
-    // words last, dated an hour back, as a list not just edited is.
-    void WriteFullList() {
+    // 32767 six-letter words: first `spelled` random rearrangements of six of the secret
+    // letters, then random words that the secret letters cannot spell, the three secret words
+    // last; dated an hour back, as a list not just edited is. Returns the first word.
+    static std::string WriteList(const std::filesystem::path& path,
+                                 const std::vector<std::string>& secretWords, int spelled) {
         std::mt19937 random(7);
         std::uniform_int_distribution<int> letter(0, 25);
-        const std::string pool = kSecretWords[0] + kSecretWords[1] + kSecretWords[2];
+        const std::string pool = secretWords[0] + secretWords[1] + secretWords[2];
         std::string bytes;
+        std::string first;
         for (int i = 0; i < kEntries - 3; ++i) {
             std::string word;
-            do {
-                word.clear();
-                for (int k = 0; k < 6; ++k) word += static_cast<char>('a' + letter(random));
-            } while (Spells(word, pool) || word == kAbsentWord);
+            if (i < spelled) {
+                word = pool;
+                std::shuffle(word.begin(), word.end(), random);
+                word.resize(6);
+            } else {
+                do {
+                    word.clear();
+                    for (int k = 0; k < 6; ++k) word += static_cast<char>('a' + letter(random));
+                } while (Spells(word, pool) || word == kAbsentWord);
+            }
             if (i == 0)
-                first_ = word;
+                first = word;
             bytes += word + "\n";
         }
-        for (const std::string& word : kSecretWords) bytes += word + "\n";
-        std::ofstream(Path(), std::ios::binary) << bytes;
+        for (const std::string& word : secretWords) bytes += word + "\n";
+        std::ofstream(path, std::ios::binary) << bytes;
         using namespace std::chrono_literals;
-        std::filesystem::last_write_time(Path(),
-                                         std::filesystem::file_time_type::clock::now() - 1h);
+        std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - 1h);
+        return first;
     }
 
     std::filesystem::path folder_;
@@ -302,13 +319,15 @@ void BM_LookUpAfterSetUpLiteral(benchmark::State& state) {
     LookUpLiteral(state, std::string(kAbsentWord));
 }
 
-void BM_SetUpGame(benchmark::State& state) {
+// The set-up on the list at path, its secret words drawn from its last three entries, which
+// must end as the literal set-up does with `candidates` candidates.
+void SetUpGame(benchmark::State& state, const std::filesystem::path& path, int candidates) {
     BenchPlatform platform;
-    Worvane game(platform, Lists().Path());
+    Worvane game(platform, path);
     game.Level = 1;
     const std::vector<double> draws = SecretDraws();
     {
-        InReads reads(state);
+        InReads reads(state, path);
         for (auto _ : state) {
             reads.Time([&] {
                 platform.numbers = draws;
@@ -317,18 +336,31 @@ void BM_SetUpGame(benchmark::State& state) {
             });
         }
     }
-    const literal::SetUpResult expected = literal::SetUp(Lists().Path(), draws);
-    if (game.CandidateCount != 300 || expected.CandidateCount != 300 ||
+    const literal::SetUpResult expected = literal::SetUp(path, draws);
+    if (game.CandidateCount != candidates || expected.CandidateCount != candidates ||
         game.HiddenWords != expected.HiddenWords ||
         !std::equal(game.Candidates.begin(), game.Candidates.end(), expected.Candidates.begin()))
         state.SkipWithError("the set-up did not end as the literal one");
 }
-void BM_SetUpLiteral(benchmark::State& state) {
+void SetUpLiteral(benchmark::State& state, const std::filesystem::path& path) {
     const std::vector<double> draws = SecretDraws();
     for (auto _ : state) {
-        const literal::SetUpResult result = literal::SetUp(Lists().Path(), draws);
+        const literal::SetUpResult result = literal::SetUp(path, draws);
         benchmark::DoNotOptimize(result.CandidateCount);
     }
+}
+
+void BM_SetUpGame(benchmark::State& state) {
+    SetUpGame(state, Lists().Path(), Worvane::kMinCandidates);
+}
+void BM_SetUpLiteral(benchmark::State& state) {
+    SetUpLiteral(state, Lists().Path());
+}
+void BM_SetUpFullGame(benchmark::State& state) {
+    SetUpGame(state, Lists().FullPath(), Worvane::kMaxCandidates);
+}
+void BM_SetUpFullLiteral(benchmark::State& state) {
+    SetUpLiteral(state, Lists().FullPath());
 }
 
 // ---- Lists no one would write, which must still read at the machine's speed ----
@@ -354,6 +386,12 @@ void WriteRepeated(std::ofstream& out, char c, std::size_t count) {
 void WriteHugeLine(std::ofstream& out) {
     out << "cobalt\nfrisky\nmellow\n";
     WriteRepeated(out, 'q', kHugeLineBytes);
+}
+
+// Three words, then a line of 512 MB of blanks, which an entry would lose as it is trimmed.
+void WriteHugeBlankLine(std::ofstream& out) {
+    out << "cobalt\nfrisky\nmellow\n";
+    WriteRepeated(out, ' ', kHugeLineBytes);
 }
 
 // 10^8 empty lines, then three words.
@@ -389,6 +427,7 @@ std::vector<double> FirstThreeOf(int entries) {
 
 const std::vector<OddList> kOddLists = {
     {"a 512 MB line with no end", WriteHugeLine, FirstThreeOf(3)},
+    {"a 512 MB line of blanks", WriteHugeBlankLine, FirstThreeOf(3)},
     {"10^8 empty lines", WriteEmptyLines, FirstThreeOf(3)},
     {"32767 entries of 72 bytes", WriteLongestEntries, FirstThreeOf(kEntries)},
     {"5002 entries, draws never succeed", WriteOneFirstLetter, {}},
@@ -460,6 +499,12 @@ BENCHMARK(BM_SetUpGame)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SetUpLiteral)
     ->Name("set-up, 32767 entries, 100 passes/literal")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SetUpFullGame)
+    ->Name("set-up, 32767 entries, 2000 candidates/game")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SetUpFullLiteral)
+    ->Name("set-up, 32767 entries, 2000 candidates/literal")
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -70,16 +70,72 @@ class Separators {
     std::array<std::size_t, kSeparators.size()> next_{};
 };
 
-bool IsBlank(char c) {
+constexpr bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\v' || c == '\f';
+}
+
+// The same test as a number, 1 for a byte that is not a blank and 0 for a blank, worked out
+// without a branch, so that a loop over a block of bytes becomes a few wide instructions: the
+// blanks are the space and the run from '\t' to '\f' but the line feed.
+constexpr unsigned char NotBlank(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return static_cast<unsigned char>(
+        (u != ' ') & ((static_cast<unsigned char>(u - '\t') > '\f' - '\t') | (u == '\n')));
+}
+
+constexpr bool BlankTestsAgree() {
+    for (int c = 0; c < 256; ++c) {
+        if (IsBlank(static_cast<char>(c)) == (NotBlank(static_cast<char>(c)) != 0))
+            return false;
+    }
+    return true;
+}
+static_assert(BlankTestsAgree());
+
+constexpr std::size_t kBlankBlock = 64;
+
+// Whether the kBlankBlock bytes from at are all blanks.
+bool BlockIsBlank(const char* at) {
+    unsigned char notBlank = 0;
+    for (std::size_t j = 0; j < kBlankBlock; ++j) notBlank |= NotBlank(at[j]);
+    return notBlank == 0;
+}
+
+// The blanks that start the bytes, and that end them: a long run of blanks, even a whole line of
+// them, is passed a block at a time rather than a byte.
+std::size_t LeadingBlanks(std::string_view bytes) {
+    // Most pieces start with their letter, or after a blank or two.
+    std::size_t i = 0;
+    while (i < bytes.size() && i < kBlankBlock && IsBlank(bytes[i])) ++i;
+    if (i < kBlankBlock)
+        return i;
+    while (bytes.size() - i >= kBlankBlock && BlockIsBlank(bytes.data() + i)) i += kBlankBlock;
+    while (i < bytes.size() && IsBlank(bytes[i])) ++i;
+    return i;
+}
+
+std::size_t TrailingBlanks(std::string_view bytes) {
+    std::size_t n = 0;
+    while (n < bytes.size() && n < kBlankBlock && IsBlank(bytes[bytes.size() - n - 1])) ++n;
+    if (n < kBlankBlock)
+        return n;
+    while (bytes.size() - n >= kBlankBlock &&
+           BlockIsBlank(bytes.data() + bytes.size() - n - kBlankBlock))
+        n += kBlankBlock;
+    while (n < bytes.size() && IsBlank(bytes[bytes.size() - n - 1])) ++n;
+    return n;
 }
 
 // The entry rule: the piece between two separators, blanks around it trimmed and one pair of
 // enclosing quotes removed, is an entry when 1 to maxEntryBytes bytes are left; none otherwise.
 // Inline, as it runs for every piece of the file.
 inline std::string_view EntryOf(std::string_view piece, std::size_t maxEntryBytes) {
-    while (!piece.empty() && IsBlank(piece.front())) piece.remove_prefix(1);
-    while (!piece.empty() && IsBlank(piece.back())) piece.remove_suffix(1);
+    if (piece.empty())
+        return piece;
+    if (IsBlank(piece.front()))
+        piece.remove_prefix(LeadingBlanks(piece));
+    if (!piece.empty() && IsBlank(piece.back()))
+        piece.remove_suffix(TrailingBlanks(piece));
     if (piece.size() >= 2 && piece.front() == '"' && piece.back() == '"') {
         piece.remove_prefix(1);
         piece.remove_suffix(1);
@@ -252,16 +308,15 @@ void EntryReader::Keep(std::string_view entry) {
 // all in its last byte.
 void EntryReader::Hold(std::string_view piece) {
     if (tail_.empty())
-        piece.remove_prefix(static_cast<std::size_t>(
-            std::find_if_not(piece.begin(), piece.end(), IsBlank) - piece.begin()));
+        piece.remove_prefix(LeadingBlanks(piece));
     const std::size_t deciding = limits_.maxEntryBytes + 3;
     const std::size_t room = deciding - std::min(deciding, tail_.size());
     tail_.append(piece.substr(0, room));
     piece.remove_prefix(std::min(room, piece.size()));
     if (!piece.empty() && IsBlank(tail_.back())) {
-        const auto nonBlank = std::find_if_not(piece.begin(), piece.end(), IsBlank);
-        if (nonBlank != piece.end())
-            tail_.back() = *nonBlank;
+        const std::size_t blanks = LeadingBlanks(piece);
+        if (blanks < piece.size())
+            tail_.back() = piece[blanks];
     }
 }
 

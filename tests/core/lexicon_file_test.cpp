@@ -217,6 +217,12 @@ TEST(EntryReader, WantsNoMoreBytesOnceTheLastEntryCountedIsComplete) {
     EXPECT_EQ(Texts(entries), (V{"cobalt", "frisky"}));
 }
 
+std::string Repeat(std::string_view bytes, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += bytes;
+    return out;
+}
+
 struct LongEntryCase {
     const char* name;
     std::string bytes;
@@ -252,7 +258,18 @@ INSTANTIATE_TEST_SUITE_P(
         LongEntryCase{"AccentedLettersCountTheirBytes", "éclair\nécrin", V{"écrin"}},
         LongEntryCase{"AMegabyteLine", std::string(1'000'000, 'q') + "\r\nfrisky,mellow",
                       V{"frisky", "mellow"}},
-        LongEntryCase{"LastLineTooLong", "frisky\nmellows", V{"frisky"}}),
+        LongEntryCase{"LastLineTooLong", "frisky\nmellows", V{"frisky"}},
+        // Long runs of blanks, of every kind, are passed in blocks: a letter a few blocks in,
+        // and the blanks after it, are still found.
+        LongEntryCase{"EveryKindOfBlankAround",
+                      Repeat(" \t\v\f", 40) + "cobalt" + Repeat("\f\v\t ", 40) + "\nfrisky",
+                      V{"cobalt", "frisky"}},
+        LongEntryCase{"ALetterBlocksIntoBlanks",
+                      std::string(129, ' ') + "q" + std::string(129, '\t') + ",frisky",
+                      V{"q", "frisky"}},
+        LongEntryCase{"ALetterBlocksBeforeTheLineEnd",
+                      "cobalt\n" + std::string(190, ' ') + "z" + std::string(3, ' ') + "\n",
+                      V{"cobalt", "z"}}),
     test::CaseName());
 
 // No letter takes more than four bytes, so the entries the board could ever hold are kept.
