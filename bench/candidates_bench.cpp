@@ -6,6 +6,7 @@
 
 #include "quiet_platform.h"
 #include "state/worvane.h"
+#include "wordlist/wordlist.h"
 
 namespace worvane::bench {
 
@@ -13,7 +14,7 @@ namespace {
 
 // Secret words whose letters spell few other words, so filling to 300 takes many passes.
 void SetUpFewMatches(Worvane& game) {
-    game.CountEntries();
+    CountEntries(game);
     game.HiddenWords = {U"", U"zigzag", U"quartz", U"jujube"};
 }
 
@@ -22,7 +23,7 @@ void BM_CandidatesGame(benchmark::State& state) {
     Worvane game(platform, WORVANE_BUNDLED_LEXICON);
     SetUpFewMatches(game);
     for (auto _ : state) {
-        game.FillCandidateList();
+        FillCandidateList(game);
         benchmark::DoNotOptimize(game.CandidateCount);
     }
     state.counters["candidates"] = game.CandidateCount;
@@ -37,8 +38,8 @@ void BM_CandidatesLiteral(benchmark::State& state) {
     for (auto _ : state) {
         game.CandidateCount = 0;
         do {
-            game.CountEntries();
-            game.BuildCandidateList();
+            CountEntries(game);
+            BuildCandidateList(game);
         } while (game.CandidateCount < Worvane::kMinCandidates);
         benchmark::DoNotOptimize(game.CandidateCount);
     }

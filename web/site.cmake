@@ -8,7 +8,7 @@
 # A fresh folder each time, so no file of an older build is left to be served.
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE})
-set(drawn ${SITE}.icons)
+set(drawn ${SITE}.made)  # what is made here before it is named
 file(MAKE_DIRECTORY ${drawn})
 foreach(size 192 512)
   execute_process(COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} -o ${drawn}/icon-${size}.png ${ICON}
@@ -32,10 +32,14 @@ endfunction()
 
 hashed(WASM ${PROGRAM}/worvane-web.wasm)
 hashed(PROGRAM_JS ${PROGRAM}/worvane-web.js)
+hashed(BOARD_JSON ${PROGRAM}/board.json)
 hashed(BOOT_JS ${PAGE}/boot.js)
-hashed(LAYOUT_JS ${PAGE}/layout.js)
-hashed(CONTRAST_JS ${PAGE}/contrast.js)
-hashed(PAGE_JS ${PAGE}/page.js)
+# The page's scripts in one file, in the order they run: one request instead of three.
+file(READ ${PAGE}/layout.js layout_js)
+file(READ ${PAGE}/contrast.js contrast_js)
+file(READ ${PAGE}/page.js page_js)
+file(WRITE ${drawn}/page.js "${layout_js}${contrast_js}${page_js}")
+hashed(PAGE_JS ${drawn}/page.js)
 hashed(CSS ${PAGE}/worvane.css)
 hashed(LEXICON_TXT ${LEXICON})
 hashed(ICON_SVG ${ICON})

@@ -3,6 +3,7 @@
 // new_game.cpp: "OK" turns the level choice into a running game.
 #include "lexicon/file.h"
 #include "state/worvane.h"
+#include "wordlist/wordlist.h"
 
 namespace worvane {
 
@@ -42,7 +43,7 @@ void Worvane::DrawSecretWords() {
     }
     for (int attempt = 0; attempt < kMaxDrawAttempts; ++attempt) {
         for (std::size_t k = 1; k <= kSecretWords; ++k) {
-            PickRandomWord();
+            PickRandomWord(*this);
             HiddenWords[k] = LexiconLine;
         }
         if (FirstLettersDiffer(HiddenWords))
@@ -73,10 +74,10 @@ void Worvane::Command1_Click() {
     LetEventsRunMidChange();
     Caption = U"Worvane - Level:" + Signed(Level);
 
-    CountEntries();
+    CountEntries(*this);
     DrawSecretWords();
     DealLetters();
-    FillCandidateList();
+    FillCandidateList(*this);
     Caption += U"   No. Of words with these letters: " + Signed(CandidateCount);
 
     // Letters 1 and 4 of each word are given free, in the cells and in the guess rows.

@@ -237,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(EachKindOfInput, Announcements,
                                                    g.CandidateCount = 2;
                                                    g.Candidates[0] = U"bowels";
                                                    g.Candidates[1] = U"lowest";
-                                                   g.IndexCandidates();
+                                                   IndexCandidates(g);
                                                },
                                                CONTROL(g.Command13), PlainDeal(),
                                                "You passed. The computer played lowest. Your "
@@ -326,7 +326,7 @@ INSTANTIATE_TEST_SUITE_P(EachKindOfInput, Announcements,
                                                    Lay(g.SwapLetters, "acsdfg");
                                                    g.CandidateCount = 1;
                                                    g.Candidates[0] = U"lowest";
-                                                   g.IndexCandidates();
+                                                   IndexCandidates(g);
                                                    g.MyScore.text = U"1290";
                                                    g.YourScore.text = U"200";
                                                    fake.answers = {Answer::Yes};

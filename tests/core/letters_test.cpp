@@ -61,7 +61,7 @@ class PassedLayOut : public MidGame, public ::testing::WithParamInterface<Passed
             game.Command5_Click();
         } else if (click == "Pass") {
             fake.Script({Coin(0), Box(6), Box(6)});
-            game.Command13_Click();
+            Command13_Click(game);
         } else {
             FAIL() << "no such click: " << click;
         }

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "game_view.h"
 #include "port/random_source.h"
 #include "state/worvane.h"
+#include "turns/turns.h"
 #include "word_list_folder.h"
 
 namespace worvane {
@@ -53,9 +53,7 @@ struct Table {
             ran = true;
             Control& control = target(game);
             ASSERT_TRUE(Board::Reachable(control)) << control.DisplayName();
-            std::cerr << "IN " << fake.numbersDrawn << " " << test::Row(game.Text1) << "\n";
             game.Click(control);
-            std::cerr << "OUT " << fake.numbersDrawn << " " << test::Row(game.Text1) << "\n";
         };
     }
 
@@ -116,8 +114,6 @@ TEST_P(QueuedInTheSetUp, DoesNothing) {
     EXPECT_EQ(U8(queued.game.YourScore.text), "150");
     EXPECT_EQ(test::Row(queued.game.Word1), "a__d__");
     EXPECT_EQ(queued.fake.NumbersLeft(), 0u);
-    std::cerr << "DBG " << queued.fake.numbersDrawn << " " << plain.fake.numbersDrawn << " "
-              << U8(queued.game.Caption) << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -152,8 +148,8 @@ TEST_P(QueuedWhileTheGoEnds, ActsOnlyIfItLeavesTheGoToEnd) {
     }
     queued.QueueClick(GetParam().target);
 
-    plain.game.Command13_Click();
-    queued.game.Command13_Click();
+    Command13_Click(plain.game);
+    Command13_Click(queued.game);
 
     EXPECT_EQ(queued.fake.doEventsCount, 1);
     EXPECT_EQ(Differences(queued, plain).empty(), !GetParam().acts);

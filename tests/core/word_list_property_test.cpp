@@ -19,7 +19,9 @@
 #include "literal_word_list.h"
 #include "settled_file.h"
 #include "state/worvane.h"
+#include "turns/turns.h"
 #include "word_list_folder.h"
+#include "wordlist/wordlist.h"
 
 namespace worvane {
 namespace {
@@ -191,7 +193,7 @@ TEST(WordListProperty, SubmitWordJudgesAsTheLiteralScanOfTheFileAsItIsThen) {
             for (int i = 1; i <= 6; ++i)
                 game.Text1(i).text = Text(1, word[static_cast<std::size_t>(i - 1)]);
             fake.messages.clear();
-            game.Command3_Click();
+            Command3_Click(game);
             ASSERT_FALSE(fake.messages.empty());
             EXPECT_EQ(U8(fake.messages[0].text), expected)
                 << "seed " << seed << " click " << click << " word " << U8(word);
