@@ -15,6 +15,7 @@
 #include "lexicon/entries.h"
 #include "lexicon/file.h"
 #include "lexicon/fixed_path.h"
+#include "scratch_folder.h"
 #include "settled_file.h"
 #include "word_list_folder.h"
 
@@ -561,10 +562,27 @@ TEST(FixedLexiconPath, IsInTheShareFolderBesideTheProgramsFolder) {
     }
 }
 #else
-TEST(FixedLexiconPath, IsTheRootOfDriveC) {
+// The Windows stage puts the bundled list at C:\Lexicon.txt, as an installation does.
+TEST(FixedLexiconPath, IsTheRootOfDriveCWhenAListIsThere) {
+    ASSERT_TRUE(std::filesystem::is_regular_file(L"C:\\Lexicon.txt"));
     EXPECT_EQ(FixedLexiconPath("D:\\Games\\Worvane"), std::filesystem::path(L"C:\\Lexicon.txt"));
 }
 #endif
+
+// C:\Lexicon.txt and the list beside the program, stood in for by two places in a scratch
+// folder: the first where a file is there, the second where nothing or a folder is.
+TEST(FixedLexiconPath, TheFixedPlaceWhenAFileIsThereElseTheOneBesideTheProgram) {
+    const test::ScratchFolder scratch;
+    const std::filesystem::path root = scratch.Path() / "root" / "Lexicon.txt";
+    const std::filesystem::path beside = scratch.Path() / "program" / "Lexicon.txt";
+    std::filesystem::create_directories(root.parent_path());
+    EXPECT_EQ(FileThereOr(root, beside), beside) << "nothing at the fixed place";
+    std::filesystem::create_directory(root);
+    EXPECT_EQ(FileThereOr(root, beside), beside) << "a folder at the fixed place";
+    std::filesystem::remove(root);
+    std::ofstream(root) << "animal\n";
+    EXPECT_EQ(FileThereOr(root, beside), root);
+}
 
 }  // namespace
 }  // namespace worvane
