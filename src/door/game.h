@@ -17,8 +17,8 @@
 #include "controls/board.h"
 #include "door/announcement.h"
 #include "door/drawn_state.h"
+#include "door/spoken_control.h"
 #include "port/platform.h"
-#include "session/spoken_control.h"
 
 namespace worvane {
 
