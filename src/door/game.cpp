@@ -112,6 +112,19 @@ bool Game::HasClickHandler(const Control& control) {
     return worvane::HasClickHandler(control);
 }
 
+bool Game::PressesOnKey(const Control& control) {
+    switch (control.kind) {
+        case ControlKind::TextBox:
+            return control.look.locked && HasClickHandler(control);
+        case ControlKind::Button:
+        case ControlKind::OptionButton:
+        case ControlKind::CheckBox:
+            return true;
+        default:
+            return false;
+    }
+}
+
 SpokenControl Game::Speak(const Control& control) const {
     return worvane::Speak(*state_, control);
 }
