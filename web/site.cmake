@@ -8,10 +8,10 @@
 # A fresh folder each time, so no file of an older build is left to be served.
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE})
-set(drawn ${SITE}.made)  # what is made here before it is named
-file(MAKE_DIRECTORY ${drawn})
+set(made ${SITE}.made)  # what is made here before it is named
+file(MAKE_DIRECTORY ${made})
 foreach(size 192 512)
-  execute_process(COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} -o ${drawn}/icon-${size}.png ${ICON}
+  execute_process(COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} -o ${made}/icon-${size}.png ${ICON}
     RESULT_VARIABLE failed)
   if(failed)
     message(FATAL_ERROR "rsvg-convert could not draw the ${size} px icon")
@@ -38,14 +38,14 @@ hashed(BOOT_JS ${PAGE}/boot.js)
 file(READ ${PAGE}/layout.js layout_js)
 file(READ ${PAGE}/contrast.js contrast_js)
 file(READ ${PAGE}/page.js page_js)
-file(WRITE ${drawn}/page.js "${layout_js}${contrast_js}${page_js}")
-hashed(PAGE_JS ${drawn}/page.js)
+file(WRITE ${made}/page.js "${layout_js}${contrast_js}${page_js}")
+hashed(PAGE_JS ${made}/page.js)
 hashed(CSS ${PAGE}/worvane.css)
 hashed(LEXICON_TXT ${LEXICON})
 hashed(ICON_SVG ${ICON})
-hashed(ICON_192 ${drawn}/icon-192.png)
-hashed(ICON_512 ${drawn}/icon-512.png)
-file(REMOVE_RECURSE ${drawn})
+hashed(ICON_192 ${made}/icon-192.png)
+hashed(ICON_512 ${made}/icon-512.png)
+file(REMOVE_RECURSE ${made})
 
 configure_file(${PAGE}/index.html ${SITE}/index.html @ONLY)
 configure_file(${PAGE}/manifest.webmanifest ${SITE}/manifest.webmanifest @ONLY)
