@@ -4,6 +4,7 @@
 // against reading the word list again for every pass.
 #include <benchmark/benchmark.h>
 
+#include "door/board_table.h"
 #include "quiet_platform.h"
 #include "state/worvane.h"
 #include "wordlist/wordlist.h"
@@ -20,7 +21,7 @@ void SetUpFewMatches(Worvane& game) {
 
 void BM_CandidatesGame(benchmark::State& state) {
     QuietPlatform platform;
-    Worvane game(platform, WORVANE_BUNDLED_LEXICON);
+    Worvane game(platform, WORVANE_BUNDLED_LEXICON, BoardLayout());
     SetUpFewMatches(game);
     for (auto _ : state) {
         FillCandidateList(game);
@@ -33,7 +34,7 @@ BENCHMARK(BM_CandidatesGame)->Name("fill candidate list/game")->Unit(benchmark::
 // The literal set-up: the word list counted and read from its start for every pass.
 void BM_CandidatesLiteral(benchmark::State& state) {
     QuietPlatform platform;
-    Worvane game(platform, WORVANE_BUNDLED_LEXICON);
+    Worvane game(platform, WORVANE_BUNDLED_LEXICON, BoardLayout());
     SetUpFewMatches(game);
     for (auto _ : state) {
         game.CandidateCount = 0;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "door/board_table.h"
 #include "literal_search.h"
 #include "quiet_platform.h"
 #include "state/worvane.h"
@@ -129,7 +130,7 @@ class TurnWorld {
 
   private:
     QuietPlatform platform_;
-    Worvane game_{platform_, "no-word-list-needed"};
+    Worvane game_{platform_, "no-word-list-needed", BoardLayout()};
     std::array<Text, 6> mine_;
     std::array<Text, 6> swap_;
 };

@@ -22,8 +22,10 @@
 #include <utility>
 #include <vector>
 
+#include "door/board_table.h"
 #include "lexicon/file.h"
 #include "literal_word_list.h"
+#include "session/session.h"
 #include "state/worvane.h"
 
 namespace worvane::bench {
@@ -323,7 +325,7 @@ void BM_LookUpAfterSetUpLiteral(benchmark::State& state) {
 // must end as the literal set-up does with `candidates` candidates.
 void SetUpGame(benchmark::State& state, const std::filesystem::path& path, int candidates) {
     BenchPlatform platform;
-    Worvane game(platform, path);
+    Worvane game(platform, path, BoardLayout());
     game.Level = 1;
     const std::vector<double> draws = SecretDraws();
     {
@@ -332,7 +334,7 @@ void SetUpGame(benchmark::State& state, const std::filesystem::path& path, int c
             reads.Time([&] {
                 platform.numbers = draws;
                 platform.next = 0;
-                game.Command1_Click();
+                Command1_Click(game);
             });
         }
     }
@@ -447,7 +449,7 @@ const std::filesystem::path& OddListPath(std::size_t i) {
 void BM_OddSetUp(benchmark::State& state, std::size_t list) {
     const std::filesystem::path& path = OddListPath(list);
     BenchPlatform platform;
-    Worvane game(platform, path);
+    Worvane game(platform, path, BoardLayout());
     game.Level = 1;
     InReads reads(state, path, ReadAndCount);
     for (auto _ : state) {
@@ -455,7 +457,7 @@ void BM_OddSetUp(benchmark::State& state, std::size_t list) {
             platform.numbers = kOddLists[list].draws;
             platform.next = 0;
             try {
-                game.Command1_Click();
+                Command1_Click(game);
             } catch (const std::runtime_error&) {
                 // the program ended after its message
             }

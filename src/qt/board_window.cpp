@@ -237,7 +237,7 @@ bool BoardWindow::eventFilter(QObject* watched, QEvent* event) {
             // Space and Return press the focused control: the same click, through the same
             // handler. The key's release is swallowed too, so a button does not click again.
             auto* key = static_cast<QKeyEvent*>(event);
-            if (!IsPressKey(key->key()) || !PressesOnKey(control))
+            if (!IsPressKey(key->key()) || !Game::PressesOnKey(control))
                 break;
             if (event->type() == QEvent::KeyPress && !key->isAutoRepeat())
                 Clicked(control);

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Worvane developers
-// worvane.h: the board window object: the game's variables, its controls and its handlers.
+// worvane.h: the board window object: the game's variables and its controls.
 //
 // Everything the game knows lives here, as the window variables and the contents of the
 // board's controls. The rules are free functions over it, each folder's declared in that folder's
-// header (turns/turns.h, wordlist/wordlist.h); those still methods are defined in the folder of
-// their subsystem. None of them touches a toolkit. What the game needs from outside comes through
-// the Platform it is given.
+// header (shared/shared.h, session/session.h, letters/letters.h, turns/turns.h,
+// wordlist/wordlist.h, secretwords/secretwords.h); none of them touches a toolkit. What the game
+// needs from outside comes through the Platform it is given.
 #pragma once
 
 #include <array>
@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "base/text.h"
+#include "controls/board.h"
 #include "lexicon/file.h"
 #include "port/platform.h"
-#include "state/board_table.h"
 
 namespace worvane {
 
@@ -61,15 +61,17 @@ class Worvane {
     static constexpr int kMaxUsedWords = 250;
     static constexpr int kMinCandidates = 300;
 
-    // lexiconPath is the word list's fixed place, which the program's creator decides.
-    Worvane(Platform& platform, std::filesystem::path lexiconPath);
+    // lexiconPath is the word list's fixed place, which the program's creator decides; the board
+    // is made from the table's rows, in their order.
+    Worvane(Platform& platform, std::filesystem::path lexiconPath,
+            const std::vector<ControlSpec>& board);
     Worvane(const Worvane&) = delete;
     Worvane& operator=(const Worvane&) = delete;
 
   private:
     Platform& port_;
     std::filesystem::path lexiconPath_;
-    Board board_{BoardTable()};
+    Board board_;
 
   public:
     // The window itself. Width and Height are its outer size, in twips.
@@ -174,61 +176,6 @@ class Worvane {
     Control& Text9 = board_.Single("Text9");
     Control& Check1 = board_.Single("Check1");
 
-    // A click: what the toolkit itself does with one (an option button becomes the chosen one, a
-    // check box flips), then the control's handler, if it has one. Input from a player comes
-    // through the front door (door/game.h), which first makes sure the player could make it.
-    void Click(Control& control);
-    // Whether a click on the control would do nothing just now, by its row's idle test: the
-    // test its handler makes first. The keyboard passes such a control by.
-    bool IgnoresClickNow(const Control& control) const;
-
-    // Start-up, level choice and window size (session/startup.cpp).
-    void Form_Load();
-    void Form_Resize();
-    void Option1_Click(int Index);
-
-    // New game set-up (session/new_game.cpp).
-    void Command1_Click();
-
-    // Letters (letters/): dealing, rearranging, laying out, the swap panel.
-    void DealLetters();
-    void Text1_Click(int Index);
-    void Command4_Click();
-    void Command5_Click();
-    void Command6_Click();
-    void Command9_Click();
-    void Text2_Click(int Index);
-    void SwapLetters_Click(int Index);
-    void Command15_Click();
-    void Command16_Click();
-    // When a click on them would do nothing: the lay-out row's box that cannot place its letter,
-    // "Lay Out Word" without a full row to lay out, "<" and ">" while a letter is held, "Mix
-    // Letters" with a gap in the row, a lilac box with no yellow letter to exchange, "Rotate
-    // Swap Letters" once the panel is used.
-    bool LayOutLetterStays(const Control& box) const;
-    bool LayOutCannotStart() const;
-    bool LetterIsHeld() const;
-    bool RowHasAGap() const;
-    bool NothingToExchange() const;
-    bool SwapPanelIsUsed() const;
-
-    // The board's rows name handlers as methods: these forward to the free functions of
-    // turns/turns.h (turns/board_handlers.cpp).
-    void Command3_Click();
-    void Command13_Click();
-    void Command14_Click();
-    void Command8_Click();
-    bool GoIsEnding() const;
-
-    // Secret words (secretwords/).
-    void Word1_Click(int Index);
-    void Word2_Click(int Index);
-    void Word3_Click(int Index);
-    void Command7_Click();
-    void Command10_Click();
-    // A click on a secret letter already shown does nothing.
-    bool SecretLetterIsShown(const Control& cell) const;
-
     // The message the game shows when the word list is missing.
     Text MissingLexiconMessage() const;
     // The message for a word list that cannot give three words with different first letters.
@@ -244,28 +191,12 @@ class Worvane {
     // The word list and its last read: the set-up reads it once for its count, its draws and
     // its candidate passes, and "Submit Word" looks a word up in it as it is on disk.
     LexiconFile& Lexicon() { return lexicon_; }
-    // Procedures of the other folders that the turns call. Letter `position` of secret word k
-    // shows in its cell and in its guess box; the question "Play Again" and the way back to the
-    // level choice, where clearBoard also hides the game and empties the guess rows.
-    void RevealSecretLetter(std::size_t k, int position);
-    void EndOfGame(bool clearBoard);
-    void SetRearrangingEnabled(bool enabled);
-    void SetSwapPanelEnabled(bool enabled);
+    // Lets pending events run part-way through changing the board: until they have run, the
+    // front door turns every click away (BoardHalfChanged).
+    void LetEventsRunMidChange();
+    bool BoardHalfChanged() const { return boardHalfChanged_; }
 
   private:
-    void CentreLevelChoice();
-    // Shows or hides the frames of a game: all of the board but the level choice.
-    void ShowGameFrames(bool shown);
-    // Lets pending events run part-way through changing the board: until they have run, the
-    // input door turns every click away (session/events.cpp).
-    void LetEventsRunMidChange();
-    // The cells of secret word k, from 1, and the guess row below them.
-    const ControlArray& SecretWordCells(std::size_t k) const;
-    const ControlArray& GuessRow(std::size_t k) const;
-    void DrawSecretWords();
-    bool RingOfSeven() const;
-    void BuyLetter(std::size_t word, int Index);
-
     LexiconFile lexicon_;
     // Set while LetEventsRunMidChange lets events run.
     bool boardHalfChanged_ = false;

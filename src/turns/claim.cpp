@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Worvane developers
 // claim.cpp: the computer pays 1200 points to name the secret words when that still wins.
+#include "shared/shared.h"
 #include "turns/scoring.h"
 #include "turns/turns.h"
 
@@ -20,10 +21,10 @@ void ClaimSecretWords(Worvane& g) {
 
     for (std::size_t k = 1; k <= Worvane::kSecretWords; ++k) {
         for (int position = 1; position <= Worvane::kRackSize; ++position)
-            g.RevealSecretLetter(k, position);
+            RevealSecretLetter(g, k, position);
     }
     // The board stays as it is, with the words revealed, until the next game.
-    g.EndOfGame(/*clearBoard=*/false);
+    EndOfGame(g, /*clearBoard=*/false);
 }
 
 }  // namespace worvane

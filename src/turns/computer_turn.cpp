@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: The Worvane developers
 // computer_turn.cpp: the computer's go: 36 trial exchanges with the swap panel, then a word, a
 // random exchange, or now and then a jumble.
+#include "letters/letters.h"
 #include "port/draw.h"
 #include "turns/turns.h"
 
@@ -34,7 +35,7 @@ void Command8_Click(Worvane& g) {
     const bool heads = DrawOneOf(g.Port(), 2) == 2;
     if (g.ComputerSwapCount == 3 && heads) {
         g.LastComputerGo.kind = Worvane::ComputerGo::Kind::Jumble;
-        g.DealLetters();
+        DealLetters(g);
         UnlockTheGo(g);
         g.ComputerSwapCount = 0;
         return;

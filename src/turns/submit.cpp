@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Worvane developers
 // submit.cpp: "Submit Word" offers the yellow row as a word and hands the go to the computer.
+#include "letters/letters.h"
 #include "lexicon/file.h"
 #include "lexicon/messages.h"
 #include "turns/turns.h"
@@ -47,7 +48,7 @@ void Command3_Click(Worvane& g) {
         g.MsgBox(U"Word Accepted");
         ScorePlayedWord(g, g.YourScore, word);
         ShowBonus(g);
-        g.DealLetters();
+        DealLetters(g);
         Command8_Click(g);
     } else {
         g.MsgBox(U"Word Not In DataBase");

@@ -27,6 +27,7 @@
 #include <cmath>
 #include <utility>
 
+#include "letters/letters.h"
 #include "turns/scoring.h"
 #include "turns/turns.h"
 
@@ -72,8 +73,8 @@ void PlayComputerWord(Worvane& g) {
     g.ComputerFoundWord = kTrue;
     RecordPlayedWord(g, word);
     ShowBonus(g);
-    g.SetSwapPanelEnabled(true);
-    g.DealLetters();
+    SetSwapPanelEnabled(g, true);
+    DealLetters(g);
 }
 
 }  // namespace

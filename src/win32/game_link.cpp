@@ -16,17 +16,4 @@ std::filesystem::path GameLink::LexiconFor(const std::filesystem::path& programF
     return Game::DefaultLexiconPath(programFolder);
 }
 
-bool GameLink::PressesOnKey(const Control& control) {
-    switch (control.kind) {
-        case ControlKind::TextBox:
-            return control.look.locked && Game::HasClickHandler(control);
-        case ControlKind::Button:
-        case ControlKind::OptionButton:
-        case ControlKind::CheckBox:
-            return true;
-        default:
-            return false;
-    }
-}
-
 }  // namespace worvane

@@ -51,7 +51,7 @@ class GameLink {
         return game_.FocusAfterPress(pressed, focused);
     }
     // Whether Space and Return press the control, as a click does.
-    static bool PressesOnKey(const Control& control);
+    static bool PressesOnKey(const Control& control) { return Game::PressesOnKey(control); }
 
     SpokenControl Speak(const Control& control) const { return game_.Speak(control); }
 

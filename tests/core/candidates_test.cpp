@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+#include "door/game.h"
 #include "game_fixture.h"
 #include "game_view.h"
 #include "turns/turns.h"
@@ -142,7 +143,8 @@ TEST(CandidateFill, NoMatchAtAllLeavesTheListEmpty) {
     FakePlatform fake;
     WordListFolder folder;
     folder.Write({"abcde", "fghij", "klmno"});
-    Worvane game(fake, folder.LexiconPath());
+    Game door{fake, folder.LexiconPath()};
+    Worvane& game = door.State();
     CountEntries(game);
     game.HiddenWords = {U"", U"abcde", U"fghij", U"klmno"};
     game.CandidateCount = 7;

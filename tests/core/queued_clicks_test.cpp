@@ -10,10 +10,12 @@
 
 #include "board_snapshot.h"
 #include "case_names.h"
+#include "door/game.h"
 #include "fake_platform.h"
 #include "game_fixture.h"
 #include "game_view.h"
 #include "port/random_source.h"
+#include "secretwords/secretwords.h"
 #include "state/worvane.h"
 #include "turns/turns.h"
 #include "word_list_folder.h"
@@ -32,7 +34,7 @@ using test::WordListFolder;
 // One game with its own platform. A test plays the same moves on two tables, queuing a click on
 // one of them only, and compares the two.
 struct Table {
-    explicit Table(const std::filesystem::path& lexicon) : game(fake, lexicon) {
+    explicit Table(const std::filesystem::path& lexicon) : door(fake, lexicon) {
         fake.numberSource = [this] { return numbers.Next(); };
         fake.answers.assign(8, Answer::Yes);
         // A level-3 game in progress on cobalt, frisky and mellow, dealt in pool order.
@@ -53,13 +55,14 @@ struct Table {
             ran = true;
             Control& control = target(game);
             ASSERT_TRUE(Board::Reachable(control)) << control.DisplayName();
-            game.Click(control);
+            door.Press(control);
         };
     }
 
     FakePlatform fake;
     RandomSource numbers{7};
-    Worvane game;
+    Game door;
+    Worvane& game = door.State();
 };
 
 // What the player could tell apart: the board, the messages, the window and the hand.
@@ -106,8 +109,8 @@ TEST_P(QueuedInTheSetUp, DoesNothing) {
     }
     queued.QueueClick(GetParam().target);
 
-    plain.game.Command10_Click();
-    queued.game.Command10_Click();
+    Command10_Click(plain.game);
+    Command10_Click(queued.game);
 
     EXPECT_EQ(queued.fake.doEventsCount, 1);
     EXPECT_EQ(Differences(queued, plain), std::vector<std::string>{});

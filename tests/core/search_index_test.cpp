@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "door/game.h"
 #include "fake_platform.h"
 #include "game_view.h"
 #include "state/worvane.h"
@@ -47,7 +48,8 @@ class PlayedWords : public ::testing::TestWithParam<RecordCase> {};
 // order played from entry 1.
 TEST_P(PlayedWords, AnswerAsAWalkAlongTheRecord) {
     FakePlatform fake;
-    Worvane g(fake, "no-word-list-needed");
+    Game door{fake, "no-word-list-needed"};
+    Worvane& g = door.State();
     std::vector<Text> probes = {U"", U"zither"};
     for (const char* w : GetParam().played) {
         if (std::find(probes.begin(), probes.end(), FromUtf8(w)) == probes.end())
@@ -125,7 +127,8 @@ void ExpectFiledAsWalked(const Worvane& g) {
 // played from the start, as entry 0 holds it.
 TEST(CandidatesByKey, FileTheWordsNotYetPlayedByKeyAndPlace) {
     FakePlatform fake;
-    Worvane g(fake, "no-word-list-needed");
+    Game door{fake, "no-word-list-needed"};
+    Worvane& g = door.State();
     const std::vector<Text> lists[] = {
         {U"owlets", U"zither", U"lowest", U"owlets", U"hitzer", U"towelsx", U"", U"lowes"},
         {U"lowest", U"mellow", U"owlets", U"wollem"},

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "door/board_table.h"
 #include "fake_platform.h"
 #include "game_view.h"
 #include "literal_search.h"
@@ -82,7 +83,7 @@ class Games {
     void NewGame() {
         fake_ = std::make_unique<FakePlatform>();
         fake_->numberSource = [this] { return std::uniform_real_distribution<>(0, 1)(rng_); };
-        game_ = std::make_unique<Worvane>(*fake_, "no-word-list-needed");
+        game_ = std::make_unique<Worvane>(*fake_, "no-word-list-needed", BoardLayout());
         sets_.clear();
         for (int s = 0; s < world_.letterSets; ++s) sets_.push_back(Letters(6));
         Worvane& g = *game_;

@@ -196,7 +196,7 @@ TEST_F(MidGame, WithoutTheWordListTheGoIsKept) {
 
 struct GoEndingCase {
     const char* name;
-    void (Worvane::*handler)();
+    void (*handler)(Worvane&);
     std::vector<double> numbers;
 };
 
@@ -215,7 +215,7 @@ TEST_P(EndingTheGo, HidesYourGoBeforeTheEventsRunAndShowsItAfter) {
         EXPECT_EQ(fake.numbersDrawn, 0u);
     };
 
-    (game.*c.handler)();
+    c.handler(game);
 
     EXPECT_EQ(runs, 1);
     EXPECT_TRUE(game.Label5.visible);
@@ -223,17 +223,17 @@ TEST_P(EndingTheGo, HidesYourGoBeforeTheEventsRunAndShowsItAfter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, EndingTheGo,
-                         ::testing::Values(GoEndingCase{"SubmitWord", &Worvane::Command3_Click,
+                         ::testing::Values(GoEndingCase{"SubmitWord", &Command3_Click,
                                                         Join({PlainDeal(), QuietComputerTurn()})},
-                                           GoEndingCase{"Pass", &Worvane::Command13_Click,
+                                           GoEndingCase{"Pass", &Command13_Click,
                                                         QuietComputerTurn()},
-                                           GoEndingCase{"Jumble", &Worvane::Command14_Click,
+                                           GoEndingCase{"Jumble", &Command14_Click,
                                                         Join({PlainDeal(), QuietComputerTurn()})}),
                          test::CaseName());
 
 struct PassCase {
     const char* name;
-    void (Worvane::*handler)();
+    void (*handler)(Worvane&);
     std::vector<double> numbers;
     const char* yellowAfter;
     const char* layOutRowAfter;
@@ -257,7 +257,7 @@ TEST_P(PassOrJumble, ScoresNothingAndFreesRearranging) {
     game.List1.items = {U"cobalt"};
     fake.Script(c.numbers);
 
-    (game.*c.handler)();
+    c.handler(game);
 
     EXPECT_EQ(Row(game.Text1), c.yellowAfter);
     EXPECT_EQ(Row(game.Text2), c.layOutRowAfter);
@@ -275,13 +275,13 @@ TEST_P(PassOrJumble, ScoresNothingAndFreesRearranging) {
     EXPECT_EQ(fake.NumbersLeft(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Buttons, PassOrJumble,
-    ::testing::Values(PassCase{"PassKeepsTheLetters", &Worvane::Command13_Click,
-                               QuietComputerTurn(), "fr____", "__isky"},
-                      PassCase{"JumbleDealsThemAnew", &Worvane::Command14_Click,
-                               Join({PlainDeal(), QuietComputerTurn()}), "frisky", "______"}),
-    test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Buttons, PassOrJumble,
+                         ::testing::Values(PassCase{"PassKeepsTheLetters", &Command13_Click,
+                                                    QuietComputerTurn(), "fr____", "__isky"},
+                                           PassCase{"JumbleDealsThemAnew", &Command14_Click,
+                                                    Join({PlainDeal(), QuietComputerTurn()}),
+                                                    "frisky", "______"}),
+                         test::CaseName());
 
 struct TrialCase {
     int mine;  // the computer's box

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "case_names.h"
+#include "door/game.h"
 #include "fake_platform.h"
 #include "game_view.h"
 #include "lexicon/file.h"
@@ -26,7 +27,8 @@ class WordList : public ::testing::Test {
   protected:
     FakePlatform fake;
     WordListFolder folder;
-    Worvane game{fake, folder.LexiconPath()};
+    Game door{fake, folder.LexiconPath()};
+    Worvane& game = door.State();
 };
 
 TEST_F(WordList, CountingLeavesTheNumberOfEntriesAndTheLastOne) {
@@ -67,7 +69,8 @@ TEST_P(RandomWord, DrawsWhereItPoints) {
     std::vector<std::string> lines;
     for (int i = 1; i <= c.count; ++i) lines.push_back("entry" + std::to_string(i));
     folder.Write(lines);
-    Worvane game(fake, folder.LexiconPath());
+    Game door{fake, folder.LexiconPath()};
+    Worvane& game = door.State();
     CountEntries(game);
     fake.Script({c.u});
     PickRandomWord(game);

@@ -30,13 +30,13 @@
 #include "board_window_fixture.h"
 #include "controls/board_look.h"
 #include "controls/control_names.h"
+#include "door/board_table.h"
+#include "door/tab_order.h"
 #include "game_view.h"
 #include "qt/board_window.h"
 #include "qt/qt_platform.h"
 #include "qt/qt_text.h"
 #include "scratch_folder.h"
-#include "session/events.h"
-#include "session/tab_order.h"
 #include "state/worvane.h"
 #include "word_list_folder.h"
 
@@ -374,7 +374,7 @@ TEST_F(BoardWindowTest, TheWindowShowsTheGamesIcon) {
 std::set<const Control*> ClickableNow(const Worvane& game) {
     std::set<const Control*> clickable;
     for (const Control& c : game.board().Controls()) {
-        const bool takesClicks = (HasClickHandler(c) && !game.IgnoresClickNow(c)) ||
+        const bool takesClicks = (HasClickHandler(c) && !IgnoresClickNow(game, c)) ||
                                  c.kind == ControlKind::OptionButton ||
                                  c.kind == ControlKind::CheckBox ||
                                  (c.kind == ControlKind::ListBox && !c.items.empty()) ||

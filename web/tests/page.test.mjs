@@ -776,6 +776,22 @@ test('on a phone held upright the frames stack, every control is a finger\'s siz
   await tapOn('Text1(2)');
   s = await state(page);
   assert.deepEqual(row(s, 'Text1'), [yellow[1], yellow[0], ...yellow.slice(2)]);
+
+  // Smaller phones the same; a phone turned on its side has the designed board, as wide as the
+  // screen, scrolling down.
+  for (const [width, height, narrow] of [[360, 740, true], [320, 568, true], [844, 390, false]]) {
+    await page.setViewport({ ...phone, width, height });
+    await page.waitForFunction((w) => document.documentElement.clientWidth === w, {}, width);
+    await new Promise((settled) => setTimeout(settled, 100));
+    assert.equal(await page.evaluate(() => document.body.classList.contains('narrow')), narrow, String(width));
+    await checkPage(page);
+    const seen = await phoneCheck(page);
+    if (narrow) assert.deepEqual(seen, { small: [], tiny: [], sideways: false, smallest: seen.smallest }, String(width));
+    else assert.equal(seen.sideways, false);
+  }
+  await page.setViewport(phone);
+  await page.waitForFunction((w) => document.documentElement.clientWidth === w, {}, phone.width);
+
   // The whole board in one picture: a screen as tall as the board and the toolbar under it.
   const tall = await page.evaluate(() => document.getElementById('stage').scrollHeight +
     document.getElementById('toolbar').offsetHeight);
