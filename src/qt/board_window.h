@@ -85,6 +85,8 @@ class BoardWindow : public QWidget, public QAccessible::ActivationObserver {
     void TellScreenReader();
     // Tells the screen reader in words what the input on control did.
     void Announce();
+    void AnnouncePending();
+    bool ChangedMuch() const;
     TwipScale Scale() const;
     void ApplyWindowSize();
 
@@ -101,6 +103,15 @@ class BoardWindow : public QWidget, public QAccessible::ActivationObserver {
     // The scale the controls were last drawn at.
     std::optional<TwipScale> drawnScale_;
     Announcer* announcer_ = nullptr;
+    // Words that wait for the window to come back after a message box; kActivationWait
+    // milliseconds at most.
+    QString pendingWords_;
+    static constexpr int kActivationWait = 1000;
+    // How many controls the last redraw changed; more than kMuchChanged make the words wait
+    // kSettleWait milliseconds.
+    std::size_t lastChanged_ = 0;
+    static constexpr std::size_t kMuchChanged = 24;
+    static constexpr int kSettleWait = 600;
     bool applyingSize_ = false;
     QMargins expectedFrame_;
     std::unique_ptr<FrameExtents> frameExtents_;

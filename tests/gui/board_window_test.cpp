@@ -675,14 +675,19 @@ TEST_F(StartedGameTest, LockedLettersNeverShowSelected) {
     for (const Control* c : {&game_->Text1(2), &game_->SwapLetters(3), &game_->Word1(1)}) {
         auto& box = *qobject_cast<QLineEdit*>(Widget(*c));
         box.setFocus(Qt::TabFocusReason);
-        ASSERT_TRUE(box.hasSelectedText()) << c->DisplayName();
+        QApplication::processEvents();
+        box.selectAll();
         EXPECT_EQ(highlighted(box), 0) << c->DisplayName();
     }
-    // A guess box, which the player types over, shows its selection as any text box does.
+    // A guess box, which the player types over, shows its selection as any text box does: its
+    // text is selected once the box has the focus, so that typing replaces it.
     auto& guess = *qobject_cast<QLineEdit*>(Widget(game_->Text6(1)));
     guess.setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
     ASSERT_TRUE(guess.hasSelectedText());
     EXPECT_GT(highlighted(guess), 0);
+    QTest::keyClick(&guess, Qt::Key_X);
+    EXPECT_EQ(guess.text(), QStringLiteral("x"));
 }
 
 TEST_F(StartedGameTest, TheFocusShowsOnEveryKindOfBox) {
