@@ -15,7 +15,8 @@ constexpr std::string_view kGame = "/game";
 constexpr std::string_view kLiteral = "/literal";
 constexpr const char* kInReads = "x one read";
 
-// Prints the usual table, then one line per case that has both a game and a literal run.
+// Prints the usual table, then one line per case that has both a game and a literal run, and
+// one per case timed in reads of its file alone.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -38,11 +39,18 @@ class RatioReporter : public benchmark::ConsoleReporter {
                 continue;
             const std::string base = name.substr(0, name.size() - kGame.size());
             const auto literal = seconds_.find(base + std::string(kLiteral));
+            const auto reads = inReads_.find(name);
+            if (literal == seconds_.end() && reads != inReads_.end()) {
+                // A case with no literal algorithm to compare with, measured in reads alone.
+                std::printf("ratio %-48s game = %.2f x one read  (game %.3f us)\n", base.c_str(),
+                            reads->second, game * 1e6);
+                continue;
+            }
             if (literal == seconds_.end() || game <= 0)
                 continue;
             std::printf("ratio %-48s literal / game = %10.1f  (game %.3f us, literal %.3f us)",
                         base.c_str(), literal->second / game, game * 1e6, literal->second * 1e6);
-            if (const auto reads = inReads_.find(name); reads != inReads_.end())
+            if (reads != inReads_.end())
                 std::printf("  game = %.2f x one read", reads->second);
             std::printf("\n");
         }

@@ -4,8 +4,10 @@
 // against reading the word list again for every pass.
 #include <benchmark/benchmark.h>
 
+#include "door/board_table.h"
 #include "quiet_platform.h"
 #include "state/worvane.h"
+#include "wordlist/wordlist.h"
 
 namespace worvane::bench {
 
@@ -13,16 +15,16 @@ namespace {
 
 // Secret words whose letters spell few other words, so filling to 300 takes many passes.
 void SetUpFewMatches(Worvane& game) {
-    game.CountEntries();
+    CountEntries(game);
     game.HiddenWords = {U"", U"zigzag", U"quartz", U"jujube"};
 }
 
 void BM_CandidatesGame(benchmark::State& state) {
     QuietPlatform platform;
-    Worvane game(platform, WORVANE_BUNDLED_LEXICON);
+    Worvane game(platform, WORVANE_BUNDLED_LEXICON, BoardLayout());
     SetUpFewMatches(game);
     for (auto _ : state) {
-        game.FillCandidateList();
+        FillCandidateList(game);
         benchmark::DoNotOptimize(game.CandidateCount);
     }
     state.counters["candidates"] = game.CandidateCount;
@@ -32,13 +34,13 @@ BENCHMARK(BM_CandidatesGame)->Name("fill candidate list/game")->Unit(benchmark::
 // The literal set-up: the word list counted and read from its start for every pass.
 void BM_CandidatesLiteral(benchmark::State& state) {
     QuietPlatform platform;
-    Worvane game(platform, WORVANE_BUNDLED_LEXICON);
+    Worvane game(platform, WORVANE_BUNDLED_LEXICON, BoardLayout());
     SetUpFewMatches(game);
     for (auto _ : state) {
         game.CandidateCount = 0;
         do {
-            game.CountEntries();
-            game.BuildCandidateList();
+            CountEntries(game);
+            BuildCandidateList(game);
         } while (game.CandidateCount < Worvane::kMinCandidates);
         benchmark::DoNotOptimize(game.CandidateCount);
     }

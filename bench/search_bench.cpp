@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "door/board_table.h"
 #include "literal_search.h"
 #include "quiet_platform.h"
 #include "state/worvane.h"
+#include "turns/turns.h"
 
 namespace worvane::bench {
 
@@ -58,12 +60,12 @@ class TurnWorld {
 
         // The 36 racks the trials search with, each once.
         std::vector<Text> racks;
-        std::set<Text> rackKeys;
+        std::set<AnagramKey> rackKeys;
         for (std::size_t i = 0; i < 6; ++i) {
             for (std::size_t j = 0; j < 6; ++j) {
                 Text rack = mine;
                 rack[i] = swap[j];
-                if (rackKeys.insert(AnagramKey(rack)).second)
+                if (rackKeys.insert(KeyOf(rack)).second)
                     racks.push_back(rack);
             }
         }
@@ -81,7 +83,7 @@ class TurnWorld {
         }
         while (candidates.size() < static_cast<std::size_t>(c.candidates)) {
             Text w = RandomWord(rng);
-            if (!rackKeys.contains(AnagramKey(w)))
+            if (!rackKeys.contains(KeyOf(w)))
                 candidates.push_back(w);
         }
         while (used.size() < static_cast<std::size_t>(c.usedWords)) used.push_back(RandomWord(rng));
@@ -90,9 +92,8 @@ class TurnWorld {
 
         game_.CandidateCount = static_cast<Integer>(candidates.size());
         std::copy(candidates.begin(), candidates.end(), game_.Candidates.begin());
-        game_.IndexCandidates();
-        for (std::size_t k = 0; k < used.size(); ++k) game_.UsedWords.Set(k + 1, used[k]);
-        game_.UsedWordCount = static_cast<Integer>(used.size());
+        IndexCandidates(game_);
+        for (const Text& w : used) RecordPlayedWord(game_, w);
         Restore();
     }
 
@@ -129,21 +130,21 @@ class TurnWorld {
 
   private:
     QuietPlatform platform_;
-    Worvane game_{platform_, "no-word-list-needed"};
+    Worvane game_{platform_, "no-word-list-needed", BoardLayout()};
     std::array<Text, 6> mine_;
     std::array<Text, 6> swap_;
 };
 
 void GameTurn(benchmark::State& state, const TurnCase& c) {
     TurnWorld world(c);
-    world.game().Command8_Click();
+    Command8_Click(world.game());
     if (world.game().ComputerFoundWord == kTrue) {
         state.SkipWithError("the made-up turn finds a word");
         return;
     }
     for (auto _ : state) {
         world.Restore();
-        world.game().Command8_Click();
+        Command8_Click(world.game());
         benchmark::DoNotOptimize(world.game().ComputerFoundWord);
     }
 }

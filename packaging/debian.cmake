@@ -62,9 +62,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The project has no mail address, so the field names the developers alone (see
 # lintian-overrides).
 set(CPACK_PACKAGE_CONTACT "The Worvane developers")
-# The libraries come from dpkg-shlibdeps; the fonts are those the board draws with.
+# The libraries come from dpkg-shlibdeps; the fonts are those the board draws with; Qt's Wayland
+# platform is a plugin, which no library names, for a Wayland session without X11.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core, qt6-wayland")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "word game against the computer")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Three secret six-letter words are drawn from a word list and their eighteen
 letters are dealt: six to you, six to the computer and six to a swap panel.

@@ -4,9 +4,8 @@
 #pragma once
 
 #include <string>
-#include <unordered_map>
-#include <vector>
 
+#include "board_json.h"
 #include "door/game.h"
 
 namespace worvane {
@@ -33,9 +32,7 @@ class BoardPage {
     const Control* Focused() const;
 
     Game& game_;
-    std::vector<const Control*>
-        byId_;  // the page names a control by its place in the board's table
-    std::unordered_map<const Control*, int> idOf_;
+    BoardJson json_;
 };
 
 }  // namespace worvane

@@ -8,10 +8,10 @@
 # A fresh folder each time, so no file of an older build is left to be served.
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE})
-set(drawn ${SITE}.icons)
-file(MAKE_DIRECTORY ${drawn})
+set(made ${SITE}.made)  # what is made here before it is named
+file(MAKE_DIRECTORY ${made})
 foreach(size 192 512)
-  execute_process(COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} -o ${drawn}/icon-${size}.png ${ICON}
+  execute_process(COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} -o ${made}/icon-${size}.png ${ICON}
     RESULT_VARIABLE failed)
   if(failed)
     message(FATAL_ERROR "rsvg-convert could not draw the ${size} px icon")
@@ -32,16 +32,20 @@ endfunction()
 
 hashed(WASM ${PROGRAM}/worvane-web.wasm)
 hashed(PROGRAM_JS ${PROGRAM}/worvane-web.js)
+hashed(BOARD_JSON ${PROGRAM}/board.json)
 hashed(BOOT_JS ${PAGE}/boot.js)
-hashed(LAYOUT_JS ${PAGE}/layout.js)
-hashed(CONTRAST_JS ${PAGE}/contrast.js)
-hashed(PAGE_JS ${PAGE}/page.js)
+# The page's scripts in one file, in the order they run: one request instead of three.
+file(READ ${PAGE}/layout.js layout_js)
+file(READ ${PAGE}/contrast.js contrast_js)
+file(READ ${PAGE}/page.js page_js)
+file(WRITE ${made}/page.js "${layout_js}${contrast_js}${page_js}")
+hashed(PAGE_JS ${made}/page.js)
 hashed(CSS ${PAGE}/worvane.css)
 hashed(LEXICON_TXT ${LEXICON})
 hashed(ICON_SVG ${ICON})
-hashed(ICON_192 ${drawn}/icon-192.png)
-hashed(ICON_512 ${drawn}/icon-512.png)
-file(REMOVE_RECURSE ${drawn})
+hashed(ICON_192 ${made}/icon-192.png)
+hashed(ICON_512 ${made}/icon-512.png)
+file(REMOVE_RECURSE ${made})
 
 configure_file(${PAGE}/index.html ${SITE}/index.html @ONLY)
 configure_file(${PAGE}/manifest.webmanifest ${SITE}/manifest.webmanifest @ONLY)

@@ -18,7 +18,7 @@ const Value* ForMember(const std::vector<Value>& values, std::size_t member) {
     return values.size() == 1 ? &values.front() : &values.at(member);
 }
 
-Control Member(const ControlSpec& row, int index, Control* container) {
+Control Member(const ControlSpec& row, std::size_t rowNumber, int index, Control* container) {
     const bool inArray = index != Control::kNoIndex;
     const int fromFirst = inArray ? index - row.indices.first : 0;
     const auto member = static_cast<std::size_t>(fromFirst);
@@ -37,9 +37,8 @@ Control Member(const ControlSpec& row, int index, Control* container) {
     c.height = row.height;
     c.visible = row.visible;
     c.enabled = row.enabled;
-    c.onClick = row.onClick;
-    c.idleWhen = row.idleWhen;
     c.spoken = row.spoken;
+    c.row = rowNumber;
     return c;
 }
 
@@ -52,25 +51,22 @@ void CheckPerMember(const ControlSpec& row, std::size_t given, std::size_t membe
     }
 }
 
-// The rows of one array are one control to the player: one handler, one idle test, one name.
+// The rows of one array are one control to a screen reader: one name.
 void CheckSameControl(const ControlSpec& row, const Control& earlier) {
-    const bool same = row.onClick.plain == earlier.onClick.plain &&
-                      row.onClick.indexed == earlier.onClick.indexed &&
-                      row.idleWhen.ofGame == earlier.idleWhen.ofGame &&
-                      row.idleWhen.ofControl == earlier.idleWhen.ofControl &&
-                      row.spoken.words == earlier.spoken.words &&
+    const bool same = row.spoken.words == earlier.spoken.words &&
                       row.spoken.numbered == earlier.spoken.numbered &&
                       row.spoken.readout == earlier.spoken.readout;
     if (!same) {
         throw std::logic_error("board table: the rows of " + std::string(row.name) +
-                               " differ in handler, idle test or spoken name");
+                               " differ in spoken name");
     }
 }
 
 }  // namespace
 
 Board::Board(const std::vector<ControlSpec>& table) {
-    for (const ControlSpec& row : table) {
+    for (std::size_t number = 0; number < table.size(); ++number) {
+        const ControlSpec& row = table[number];
         const bool single = row.indices.first == Control::kNoIndex;
         Control* container = nullptr;
         if (!row.container.empty()) {
@@ -88,22 +84,12 @@ Board::Board(const std::vector<ControlSpec>& table) {
                                           [&](const Control& c) { return c.name == row.name; });
         if (earlier != controls_.end())
             CheckSameControl(row, *earlier);
-        if (single ? row.onClick.indexed != nullptr : row.onClick.plain != nullptr) {
-            throw std::logic_error("board table: " + std::string(row.name) +
-                                   (single ? " is one control with an array's handler"
-                                           : " is an array with a single control's handler"));
-        }
-        const bool idles = row.idleWhen.ofGame != nullptr || row.idleWhen.ofControl != nullptr;
-        if (idles && row.onClick.plain == nullptr && row.onClick.indexed == nullptr) {
-            throw std::logic_error("board table: " + std::string(row.name) +
-                                   " has an idle test but no handler");
-        }
         if (single) {
-            controls_.push_back(Member(row, Control::kNoIndex, container));
+            controls_.push_back(Member(row, number, Control::kNoIndex, container));
             continue;
         }
         for (int i = row.indices.first; i <= row.indices.last; ++i) {
-            controls_.push_back(Member(row, i, container));
+            controls_.push_back(Member(row, number, i, container));
         }
     }
 }

@@ -35,8 +35,6 @@ struct ControlSpec {
     std::vector<Look> looks;  // none: the toolkit's plain look
     bool visible = true;
     bool enabled = true;
-    ClickHandler onClick;
-    IdleTest idleWhen;
     SpokenName spoken;
 };
 

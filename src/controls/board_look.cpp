@@ -61,9 +61,14 @@ bool IsHeavy(std::string_view face) {
 }
 
 std::vector<std::string> FaceAndFallbacks(const std::string& face) {
+    // Debian's faces first, then those every Windows has, so a board under wine draws with the
+    // faces the Linux window has and one on Windows with its own. URW's faces, metric copies of
+    // Times and Helvetica, stand in where a Liberation face does not draw as it measures.
     if (FamilyOf(face) == FaceFamily::Sans)
-        return {face, "Liberation Sans", "DejaVu Sans", "Arial", "sans-serif"};
-    return {face, "Liberation Serif", "DejaVu Serif", "Times", "serif"};
+        return {face,     "Liberation Sans", "Nimbus Sans", "Arial", "Microsoft Sans Serif",
+                "Tahoma", "DejaVu Sans",     "sans-serif"};
+    return {face,   "Liberation Serif", "Nimbus Roman", "Times New Roman", "DejaVu Serif", "Times",
+            "serif"};
 }
 
 double Contrast(const Colour& a, const Colour& b) {

@@ -22,7 +22,7 @@ FaceFamily FamilyOf(std::string_view face);
 bool IsHeavy(std::string_view face);
 
 // The faces to try, in order, for a face the platform may lack: the face itself, then faces of
-// its kind that Debian's fonts and every desktop have, then the generic kind ("serif").
+// its kind that Debian's fonts, Windows and every desktop have, then the generic kind ("serif").
 std::vector<std::string> FaceAndFallbacks(const std::string& face);
 
 // The contrast ratio of two colours, 1 to 21, as accessibility guidelines define it.

@@ -3,6 +3,7 @@
 // control.h: one control of the board as plain data, and an indexed group of them.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,25 +12,6 @@
 #include "base/text.h"
 
 namespace worvane {
-
-// The window object. A control's row names its methods; the model only keeps the pointers.
-class Worvane;
-struct Control;
-
-// The handler a click on a control runs: a single control's, or an array's, which receives the
-// member's index. Neither for a control whose click does nothing.
-struct ClickHandler {
-    void (Worvane::*plain)() = nullptr;
-    void (Worvane::*indexed)(int) = nullptr;
-};
-
-// Whether a click would do nothing just now, as the handler's own first test decides: from the
-// game alone, or from the clicked control. Neither for a control whose click always acts. The
-// keyboard passes by a control while its test holds.
-struct IdleTest {
-    bool (Worvane::*ofGame)() const = nullptr;
-    bool (Worvane::*ofControl)(const Control&) const = nullptr;
-};
 
 // What a screen reader calls a control whose caption does not say it; empty words: its caption.
 struct SpokenName {
@@ -73,9 +55,9 @@ struct Control {
     ControlKind kind = ControlKind::Label;
     Control* container = nullptr;  // nullptr: the window itself
     Look look;
-    ClickHandler onClick;
-    IdleTest idleWhen;
     SpokenName spoken;
+    // The row of the board's table the control was made from, which says what a click on it does.
+    std::size_t row = 0;
 
     // State the game reads and writes.
     Text text;  // the text of a text box, the caption of anything else

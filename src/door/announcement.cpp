@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "letters/letters.h"
 #include "state/worvane.h"
 #include "turns/scoring.h"
 
@@ -77,10 +78,6 @@ Text Joined(const ControlArray& row) {
     Text word;
     for (int i = 1; i <= Worvane::kRackSize; ++i) word += row(i).text;
     return word;
-}
-
-bool RingOfSeven(const Worvane& game) {
-    return !game.Command16.enabled && game.Command9.enabled;
 }
 
 Text YourLetters(const Worvane& game) {
@@ -159,7 +156,7 @@ void PlayersPart(const BoardBefore& before, const Worvane& game, const Control& 
                     YourLetters(game));
         }
     } else if (&control == &game.Command6) {
-        if (!game.RowHasAGap())
+        if (!RowHasAGap(game))
             out.Add(U"Mixed, " + YourLetters(game));
     } else if (&control == &game.Command15) {
         if (was.Row(game.SwapLetters) != Joined(game.SwapLetters))

@@ -1,21 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Worvane developers
-// game.cpp: the front door: input tested once for what a player can do, and the board to draw.
+// game.cpp: the front door: the game's start and size, and what a front end draws and says.
 #include "door/game.h"
 
 #include <stdexcept>
 #include <utility>
 
 #include "controls/control_names.h"
+#include "door/board_table.h"
+#include "door/tab_order.h"
 #include "lexicon/fixed_path.h"
-#include "session/events.h"
-#include "session/tab_order.h"
+#include "session/session.h"
 #include "state/worvane.h"
 
 namespace worvane {
 
 Game::Game(Platform& platform, std::filesystem::path lexiconPath)
-    : state_(std::make_unique<Worvane>(platform, std::move(lexiconPath))),
+    : state_(std::make_unique<Worvane>(platform, std::move(lexiconPath), BoardLayout())),
       tabOrder_(worvane::TabOrder(state_->board())) {}
 
 Game::~Game() = default;
@@ -25,13 +26,13 @@ std::filesystem::path Game::DefaultLexiconPath(const std::filesystem::path& prog
 }
 
 void Game::Load() {
-    state_->Form_Load();
+    Form_Load(*state_);
 }
 
 void Game::Resize(double width, double height) {
     state_->Width = width;
     state_->Height = height;
-    state_->Form_Resize();
+    Form_Resize(*state_);
 }
 
 Control& Game::Own(const Control& control) {
@@ -39,45 +40,6 @@ Control& Game::Own(const Control& control) {
     if (state_->board().Find(control.name, control.index) != &control)
         throw std::invalid_argument(control.DisplayName() + " is not on this game's board");
     return const_cast<Control&>(control);
-}
-
-bool Game::Press(const Control& pressed) {
-    Control& control = Own(pressed);
-    // An input turned away says nothing, and leaves no words of an earlier one to repeat.
-    announcement_.clear();
-    if (!TakesPress(control))
-        return false;
-    const BoardBefore before = TakeBoardBefore(*state_);
-    state_->Click(control);
-    Describe(control, before);
-    return true;
-}
-
-bool Game::TakesPress(const Control& control) const {
-    return Board::Reachable(control) && !state_->IgnoresClickNow(control);
-}
-
-bool Game::Type(const Control& typed, Text text) {
-    Control& box = Own(typed);
-    announcement_.clear();
-    if (box.kind != ControlKind::TextBox || box.look.locked || !Board::Reachable(box))
-        return false;
-    const BoardBefore before = TakeBoardBefore(*state_);
-    // The typed text becomes the box's text; no handler hears of it.
-    box.text = std::move(text);
-    Describe(box, before);
-    return true;
-}
-
-bool Game::SetChecked(const Control& set, bool checked) {
-    Control& box = Own(set);
-    announcement_.clear();
-    if (box.kind != ControlKind::CheckBox || !Board::Reachable(box))
-        return false;
-    // A change of state is a click on the box; setting the state it has already is nothing.
-    if (box.checked != checked)
-        return Press(box);
-    return true;
 }
 
 void Game::Describe(const Control& control, const BoardBefore& before) {
@@ -152,6 +114,19 @@ bool Game::Reachable(const Control& control) {
 
 bool Game::HasClickHandler(const Control& control) {
     return worvane::HasClickHandler(control);
+}
+
+bool Game::PressesOnKey(const Control& control) {
+    switch (control.kind) {
+        case ControlKind::TextBox:
+            return control.look.locked && HasClickHandler(control);
+        case ControlKind::Button:
+        case ControlKind::OptionButton:
+        case ControlKind::CheckBox:
+            return true;
+        default:
+            return false;
+    }
 }
 
 SpokenControl Game::Speak(const Control& control) const {

@@ -17,8 +17,8 @@
 #include "controls/board.h"
 #include "door/announcement.h"
 #include "door/drawn_state.h"
+#include "door/spoken_control.h"
 #include "port/platform.h"
-#include "session/spoken_control.h"
 
 namespace worvane {
 
@@ -81,6 +81,9 @@ class Game {
     static bool Reachable(const Control& control);
     // Whether the control's row gives it a click handler.
     static bool HasClickHandler(const Control& control);
+    // Whether Space and Return press the control as a click would: buttons, option buttons, the
+    // check box and the letter boxes that have a click handler.
+    static bool PressesOnKey(const Control& control);
 
     // What a screen reader is told of a control as the board stands.
     SpokenControl Speak(const Control& control) const;

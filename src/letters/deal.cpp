@@ -2,34 +2,34 @@
 // SPDX-FileCopyrightText: The Worvane developers
 // deal.cpp: shuffling the eighteen secret letters over the computer, the player and the panel.
 #include "letters/draw.h"
-#include "state/worvane.h"
+#include "letters/letters.h"
 
 namespace worvane {
 
 // The one place that writes letters afresh rather than moving them: every box gets its letter
 // from the secret words, and the lay-out row and the hand are emptied.
-void Worvane::DealLetters() {
+void DealLetters(Worvane& game) {
     // Drawing without putting back makes each of the 18! orders equally likely.
-    const Text shuffled =
-        DrawWithoutPuttingBack(HiddenWords[1] + HiddenWords[2] + HiddenWords[3], port_);
-    for (int i = 1; i <= kRackSize; ++i) {
-        MyLetters(i).text = Letter(shuffled, i);
-        Text1(i).text = Letter(shuffled, i + kRackSize);
-        SwapLetters(i).text = Letter(shuffled, i + 2 * kRackSize);
+    const Text shuffled = DrawWithoutPuttingBack(
+        game.HiddenWords[1] + game.HiddenWords[2] + game.HiddenWords[3], game.Port());
+    for (int i = 1; i <= Worvane::kRackSize; ++i) {
+        game.MyLetters(i).text = Letter(shuffled, i);
+        game.Text1(i).text = Letter(shuffled, i + Worvane::kRackSize);
+        game.SwapLetters(i).text = Letter(shuffled, i + 2 * Worvane::kRackSize);
     }
     // The message comes before the lay-out row is emptied, so the player still sees it.
-    if (Check1.checked)
-        MsgBox(U"Letters Jumbled");
-    for (int i = 1; i <= kRackSize; ++i) {
-        Text2(i).text.clear();
-        SwapLetters(i).enabled = true;
+    if (game.Check1.checked)
+        game.MsgBox(U"Letters Jumbled");
+    for (int i = 1; i <= Worvane::kRackSize; ++i) {
+        game.Text2(i).text.clear();
+        game.SwapLetters(i).enabled = true;
     }
-    ComputerSwapCount = 0;
+    game.ComputerSwapCount = 0;
     // A letter held across a deal is not one of the eighteen dealt: a later click would put it
     // back as a nineteenth letter, so the deal lets go of it.
-    HeldLetter.clear();
-    HeldIndex = 0;
-    HoldingLetter = kFalse;
+    game.HeldLetter.clear();
+    game.HeldIndex = 0;
+    game.HoldingLetter = kFalse;
 }
 
 }  // namespace worvane

@@ -3,8 +3,7 @@
 // draw.cpp: drawing letters at random without putting them back.
 #include "letters/draw.h"
 
-#include <algorithm>
-#include <cmath>
+#include "port/draw.h"
 
 namespace worvane {
 
@@ -12,10 +11,7 @@ Text DrawWithoutPuttingBack(Text pool, Platform& port) {
     Text drawn;
     drawn.reserve(pool.size());
     while (!pool.empty()) {
-        const auto n = static_cast<double>(pool.size());
-        // Clamped, so that a number outside [0, 1) still takes a letter that is there.
-        const auto k =
-            static_cast<std::size_t>(std::clamp(std::floor(port.Random() * n) + 1, 1.0, n));
+        const auto k = static_cast<std::size_t>(DrawOneOf(port, static_cast<int>(pool.size())));
         drawn.push_back(pool[k - 1]);
         pool.erase(k - 1, 1);
     }

@@ -2,35 +2,35 @@
 // SPDX-FileCopyrightText: The Worvane developers
 // layout.cpp: laying out a word letter by letter from the lay-out row into the yellow boxes.
 #include "letters/letter_moves.h"
-#include "state/worvane.h"
+#include "letters/letters.h"
 
 namespace worvane {
 
-void Worvane::SetRearrangingEnabled(bool enabled) {
-    for (Control* button : {&Command9, &Command16, &Command4, &Command5, &Command6}) {
+void SetRearrangingEnabled(Worvane& game, bool enabled) {
+    for (Control* button :
+         {&game.Command9, &game.Command16, &game.Command4, &game.Command5, &game.Command6}) {
         button->enabled = enabled;
     }
-    for (int i = 1; i <= kRackSize; ++i) Text1(i).enabled = enabled;
+    for (int i = 1; i <= Worvane::kRackSize; ++i) game.Text1(i).enabled = enabled;
 }
 
 // A lay-out starts only from a full row, so never while a letter is held, and only into an empty
 // lay-out row: letters of an unfinished lay-out still wait there after "Pass".
-bool Worvane::LayOutCannotStart() const {
-    if (RowHasAGap())
+bool LayOutCannotStart(const Worvane& game) {
+    if (RowHasAGap(game))
         return true;
-    for (int i = 1; i <= kRackSize; ++i) {
-        if (!Text2(i).text.empty())
+    for (int i = 1; i <= Worvane::kRackSize; ++i) {
+        if (!game.Text2(i).text.empty())
             return true;
     }
     return false;
 }
 
-void Worvane::Command9_Click() {
-    if (LayOutCannotStart())
-        return;
-    SetRearrangingEnabled(false);
-    for (int i = 1; i <= kRackSize; ++i) ExchangeLetters(Text2(i).text, Text1(i).text);
-    LayoutPos = 1;
+void Command9_Click(Worvane& game) {
+    SetRearrangingEnabled(game, false);
+    for (int i = 1; i <= Worvane::kRackSize; ++i)
+        ExchangeLetters(game.Text2(i).text, game.Text1(i).text);
+    game.LayoutPos = 1;
 }
 
 namespace {
@@ -60,18 +60,16 @@ int LayOutTarget(const Worvane& game) {
 }  // namespace
 
 // An emptied lay-out box has no letter to place, and a letter with no free box stays in the row.
-bool Worvane::LayOutLetterStays(const Control& box) const {
-    return box.text.empty() || LayOutTarget(*this) == 0;
+bool LayOutLetterStays(const Worvane& game, const Control& box) {
+    return box.text.empty() || LayOutTarget(game) == 0;
 }
 
-void Worvane::Text2_Click(int Index) {
-    if (LayOutLetterStays(Text2(Index)))
-        return;
-    const int target = LayOutTarget(*this);
-    PutLetter(Text2(Index).text, Text1(target).text);
-    ++LayoutPos;
-    if (LayoutPos == kRackSize + 1)
-        SetRearrangingEnabled(true);
+void Text2_Click(Worvane& game, int Index) {
+    const int target = LayOutTarget(game);
+    PutLetter(game.Text2(Index).text, game.Text1(target).text);
+    ++game.LayoutPos;
+    if (game.LayoutPos == Worvane::kRackSize + 1)
+        SetRearrangingEnabled(game, true);
 }
 
 }  // namespace worvane

@@ -2,50 +2,47 @@
 // SPDX-FileCopyrightText: The Worvane developers
 // swap_panel.cpp: the lilac swap letters: a direct exchange, rotating the panel, and "+".
 #include "letters/letter_moves.h"
-#include "state/worvane.h"
+#include "letters/letters.h"
 
 namespace worvane {
 
-void Worvane::SetSwapPanelEnabled(bool enabled) {
-    for (int i = 1; i <= kRackSize; ++i) SwapLetters(i).enabled = enabled;
+void SetSwapPanelEnabled(Worvane& game, bool enabled) {
+    for (int i = 1; i <= Worvane::kRackSize; ++i) game.SwapLetters(i).enabled = enabled;
 }
 
 // A lilac letter is exchanged only for a yellow box the player has clicked first.
-bool Worvane::NothingToExchange() const {
-    return HeldIndex < 1;
+bool NothingToExchange(const Worvane& game) {
+    return game.HeldIndex < 1;
 }
 
-void Worvane::SwapLetters_Click(int Index) {
-    if (NothingToExchange())
-        return;
-    if (HoldingLetter == kTrue) {
+void SwapLetters_Click(Worvane& game, int Index) {
+    if (game.HoldingLetter == kTrue) {
         // The lilac letter drops into the box kept for the hold, then the held letter (none after
         // a click on an empty box) takes its place in the panel.
-        ExchangeLetters(Text1(HeldIndex).text, SwapLetters(Index).text);
-        ExchangeLetters(SwapLetters(Index).text, HeldLetter);
+        ExchangeLetters(game.Text1(game.HeldIndex).text, game.SwapLetters(Index).text);
+        ExchangeLetters(game.SwapLetters(Index).text, game.HeldLetter);
     }
-    HeldIndex = 0;
-    HoldingLetter = kFalse;
-    SetSwapPanelEnabled(false);
+    game.HeldIndex = 0;
+    game.HoldingLetter = kFalse;
+    SetSwapPanelEnabled(game, false);
     // The used panel shows as disabled at once.
-    port_.DoEvents();
+    game.Port().DoEvents();
 }
 
-bool Worvane::SwapPanelIsUsed() const {
-    return !SwapLetters(1).enabled;
+bool SwapPanelIsUsed(const Worvane& game) {
+    return !game.SwapLetters(1).enabled;
 }
 
-void Worvane::Command15_Click() {
-    if (SwapPanelIsUsed())
-        return;
-    const Text first = SwapLetters(1).text;
-    for (int i = 1; i < kRackSize; ++i) SwapLetters(i).text = SwapLetters(i + 1).text;
-    SwapLetters(kRackSize).text = first;
+void Command15_Click(Worvane& game) {
+    const Text first = game.SwapLetters(1).text;
+    for (int i = 1; i < Worvane::kRackSize; ++i)
+        game.SwapLetters(i).text = game.SwapLetters(i + 1).text;
+    game.SwapLetters(Worvane::kRackSize).text = first;
 }
 
-void Worvane::Command16_Click() {
-    Command16.enabled = false;
-    SetSwapPanelEnabled(false);
+void Command16_Click(Worvane& game) {
+    game.Command16.enabled = false;
+    SetSwapPanelEnabled(game, false);
 }
 
 }  // namespace worvane

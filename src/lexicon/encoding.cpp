@@ -35,8 +35,20 @@ char32_t NextLetter(std::string_view bytes, std::size_t& i, Encoding encoding) {
 }
 
 void DecodeInto(std::string_view bytes, Encoding encoding, Text& out) {
-    out.clear();
-    for (std::size_t i = 0; i < bytes.size();) out.push_back(NextLetter(bytes, i, encoding));
+    // No entry has more letters than bytes: written into place and cut to length. Plain letters,
+    // nearly all of most lists, are one byte each in either encoding and are copied as they are.
+    out.resize(bytes.size());
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (byte < 0x80) {
+            out[n++] = byte;
+            ++i;
+        } else {
+            out[n++] = NextLetter(bytes, i, encoding);
+        }
+    }
+    out.resize(n);
 }
 
 bool EncodeInto(std::u32string_view text, Encoding encoding, std::string& out) {

@@ -63,6 +63,9 @@ class EntryReader {
   public:
     // Empties into and fills it; its storage is reused.
     EntryReader(LexiconEntries& into, EntryLimits limits);
+    // Makes room at once for what a file of fileBytes can give, so that the entries' buffer is
+    // not moved, and held twice, as it grows.
+    void Expect(std::uint64_t fileBytes);
     // Takes the next bytes of the file. False once the last entry the game counts is complete:
     // nothing after it is needed.
     bool Feed(std::string_view bytes);

@@ -4,6 +4,7 @@
 #include "lexicon/file.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <system_error>
 
 #include <fcntl.h>
@@ -47,12 +48,14 @@ class OpenFile {
         }
         struct _stat64 st {};
         const bool regular = _fstat64(fd_, &st) == 0 && (st.st_mode & _S_IFMT) == _S_IFREG;
+        size_ = static_cast<std::uint64_t>(st.st_size);
 #else
         fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (fd_ < 0)
             ThrowFor(errno);
         struct stat st {};
         const bool regular = ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode);
+        size_ = static_cast<std::uint64_t>(st.st_size);
 #endif
         if (!regular) {
             Close();
@@ -64,6 +67,11 @@ class OpenFile {
     }
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
+
+    // The file's size when it was opened.
+    std::uint64_t Size() const {
+        return size_;
+    }
 
     // Reads up to size bytes into buffer; 0 at the end of the file.
     std::size_t Read(char* buffer, std::size_t size) const {
@@ -94,6 +102,7 @@ class OpenFile {
     }
 
     int fd_ = -1;
+    std::uint64_t size_ = 0;
 };
 
 }  // namespace
@@ -105,9 +114,11 @@ const LexiconEntries& LexiconFile::ReadAfresh() {
     try {
         const OpenFile file(path_);
         EntryReader reader(entries_, limits_);
-        chunk_.resize(kChunkBytes);
-        for (std::size_t got; (got = file.Read(chunk_.data(), chunk_.size())) != 0;) {
-            if (!reader.Feed(std::string_view(chunk_.data(), got)))
+        reader.Expect(file.Size());
+        chunk_.resize(kChunkBytes / sizeof(ReadBlock));
+        char* const buffer = reinterpret_cast<char*>(chunk_.data());
+        for (std::size_t got; (got = file.Read(buffer, kChunkBytes)) != 0;) {
+            if (!reader.Feed(std::string_view(buffer, got)))
                 break;
         }
         reader.Finish();
@@ -121,7 +132,7 @@ const LexiconEntries& LexiconFile::ReadAfresh() {
 
 void LexiconFile::Release() {
     entries_ = LexiconEntries{};
-    chunk_ = std::string();
+    chunk_ = std::vector<ReadBlock>();
 }
 
 }  // namespace worvane

@@ -259,7 +259,7 @@ bool BoardWindow::eventFilter(QObject* watched, QEvent* event) {
                     Press(game_.NextOption(control, step));
                 return true;
             }
-            if (!IsPressKey(key->key()) || !PressesOnKey(control))
+            if (!IsPressKey(key->key()) || !Game::PressesOnKey(control))
                 break;
             if (event->type() == QEvent::KeyPress && !key->isAutoRepeat())
                 Clicked(control);

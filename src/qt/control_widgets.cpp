@@ -345,19 +345,6 @@ QWidget* CreateControlWidget(const Control& control, QWidget* parent) {
     return widget;
 }
 
-bool PressesOnKey(const Control& control) {
-    switch (control.kind) {
-        case ControlKind::TextBox:
-            return control.look.locked && Game::HasClickHandler(control);
-        case ControlKind::Button:
-        case ControlKind::OptionButton:
-        case ControlKind::CheckBox:
-            return true;
-        default:
-            return false;
-    }
-}
-
 void ShowControl(const Control& control, QWidget& widget, const TwipScale& scale, bool tabStop) {
     ShowText(control, widget);
     if (auto* list = qobject_cast<QListWidget*>(&widget))

@@ -20,10 +20,6 @@ QWidget* CreateControlWidget(const Control& control, QWidget* parent);
 // not idle). Only what differs is touched, so redrawing is cheap.
 void ShowControl(const Control& control, QWidget& widget, const TwipScale& scale, bool tabStop);
 
-// Whether Space and Return press the control as a click would: buttons, option buttons, the check
-// box and the letter boxes that have a click handler.
-bool PressesOnKey(const Control& control);
-
 // The nearest installed face for one of the board's fonts, or where none is installed, the faces
 // to try, best first.
 QStringList FontFamilies(const std::string& face);

@@ -6,9 +6,11 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTime>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -19,17 +21,32 @@ namespace worvane {
 
 namespace {
 
-// A message box sizes itself to its text, and a window manager cuts a title wider than that.
-// A strut across the box's layout makes room for the title in a bold caption face, with space
-// for the window manager's icon and close button on either side.
+// A message box sizes itself to its text, and a frame cuts a title wider than that. A strut
+// across the box's layout makes room for the whole title.
 void KeepTitleWhole(QMessageBox& box) {
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
     if (grid == nullptr)
         return;
-    QFont caption = box.font();
-    caption.setBold(true);
-    const QFontMetrics metrics(caption);
-    const int width = metrics.horizontalAdvance(box.windowTitle()) + 6 * metrics.height();
+    int width = 0;
+    if (QGuiApplication::platformName().startsWith(QStringLiteral("wayland"))) {
+        // On Wayland Qt draws the frame itself: the title, 14 pixels high, is centred on the
+        // whole width and cut where its buttons begin, 77 pixels from the right edge (it draws
+        // minimise and maximise too, whatever the box's flags), so the title needs that much
+        // room on either side.
+        // It measures the title in the application's font and draws it in that at 14 pixels.
+        QFont caption = QGuiApplication::font();
+        const int measured = QFontMetrics(caption).horizontalAdvance(box.windowTitle());
+        caption.setPixelSize(14);
+        const int drawn = QFontMetrics(caption).horizontalAdvance(box.windowTitle());
+        width = std::max(measured, drawn) + 2 * 77;
+    } else {
+        // Elsewhere the window manager draws it, in a bold caption face, with its icon and close
+        // button on either side.
+        QFont caption = box.font();
+        caption.setBold(true);
+        const QFontMetrics metrics(caption);
+        width = metrics.horizontalAdvance(box.windowTitle()) + 6 * metrics.height();
+    }
     grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                   grid->rowCount(), 0, 1, grid->columnCount());
 }

@@ -1,35 +1,40 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Worvane developers
 // buy_letters.cpp: revealing a hidden letter of a secret word for 100 points.
-#include "state/worvane.h"
+#include "secretwords/secretwords.h"
+#include "shared/shared.h"
 #include "turns/scoring.h"
 
 namespace worvane {
 
-bool Worvane::SecretLetterIsShown(const Control& cell) const {
+namespace {
+
+void BuyLetter(Worvane& game, std::size_t word, int Index) {
+    const long long score = LeadingNumber(game.YourScore.text);
+    if (score < kLetterPrice) {
+        game.MsgBox(U"You can't buy letters");
+        return;
+    }
+    RevealSecretLetter(game, word, Index);
+    game.YourScore.text = Decimal(score - kLetterPrice);
+}
+
+}  // namespace
+
+bool SecretLetterIsShown(const Worvane&, const Control& cell) {
     return !cell.text.empty();
 }
 
-void Worvane::BuyLetter(std::size_t word, int Index) {
-    if (SecretLetterIsShown(SecretWordCells(word)(Index)))
-        return;
-    const long long score = LeadingNumber(YourScore.text);
-    if (score < kLetterPrice) {
-        MsgBox(U"You can't buy letters");
-        return;
-    }
-    RevealSecretLetter(word, Index);
-    YourScore.text = Decimal(score - kLetterPrice);
+void Word1_Click(Worvane& game, int Index) {
+    BuyLetter(game, 1, Index);
 }
 
-void Worvane::Word1_Click(int Index) {
-    BuyLetter(1, Index);
+void Word2_Click(Worvane& game, int Index) {
+    BuyLetter(game, 2, Index);
 }
-void Worvane::Word2_Click(int Index) {
-    BuyLetter(2, Index);
-}
-void Worvane::Word3_Click(int Index) {
-    BuyLetter(3, Index);
+
+void Word3_Click(Worvane& game, int Index) {
+    BuyLetter(game, 3, Index);
 }
 
 }  // namespace worvane

@@ -1,46 +1,44 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Worvane developers
 // guess.cpp: guessing all three secret words.
-#include "state/worvane.h"
+#include "secretwords/secretwords.h"
+#include "shared/shared.h"
 
 namespace worvane {
 
-void Worvane::Command7_Click() {
-    // A right guess would end the game under the computer's turn still to come.
-    if (GoIsEnding())
-        return;
-    for (int i = 1; i <= kRackSize; ++i) {
-        for (std::size_t k = 1; k <= kSecretWords; ++k) {
-            if (GuessRow(k)(i).text.empty()) {
-                MsgBox(U"Please fill all the letter Boxes Below!");
+void Command7_Click(Worvane& game) {
+    for (int i = 1; i <= Worvane::kRackSize; ++i) {
+        for (std::size_t k = 1; k <= Worvane::kSecretWords; ++k) {
+            if (GuessRow(game, k)(i).text.empty()) {
+                game.MsgBox(U"Please fill all the letter Boxes Below!");
                 return;
             }
         }
     }
     bool allRight = true;
-    for (std::size_t k = 1; k <= kSecretWords; ++k) {
+    for (std::size_t k = 1; k <= Worvane::kSecretWords; ++k) {
         Text guessed;
-        for (int i = 1; i <= kRackSize; ++i) guessed += GuessRow(k)(i).text;
-        if (guessed != HiddenWords[k])
+        for (int i = 1; i <= Worvane::kRackSize; ++i) guessed += GuessRow(game, k)(i).text;
+        if (guessed != game.HiddenWords[k])
             allRight = false;
     }
     if (!allRight) {
-        MsgBox(U"Sorry, but one or more of your words is wrong");
+        game.MsgBox(U"Sorry, but one or more of your words is wrong");
         return;
     }
 
-    MsgBox(U"CORRECT!! Well Done");
-    const long long yours = 2 * LeadingNumber(YourScore.text);
-    YourScore.text = Decimal(yours);
-    const long long mine = LeadingNumber(MyScore.text);
+    game.MsgBox(U"CORRECT!! Well Done");
+    const long long yours = 2 * LeadingNumber(game.YourScore.text);
+    game.YourScore.text = Decimal(yours);
+    const long long mine = LeadingNumber(game.MyScore.text);
     if (mine > yours) {
-        MsgBox(U"I win with a Score Of:" + Signed(mine));
+        game.MsgBox(U"I win with a Score Of:" + Signed(mine));
     } else if (mine < yours) {
-        MsgBox(U"You win with a Score Of:" + Signed(yours));
+        game.MsgBox(U"You win with a Score Of:" + Signed(yours));
     } else {
-        MsgBox(U"It's a draw: " + Signed(yours) + U" points each");
+        game.MsgBox(U"It's a draw: " + Signed(yours) + U" points each");
     }
-    EndOfGame(/*clearBoard=*/true);
+    EndOfGame(game, /*clearBoard=*/true);
 }
 
 }  // namespace worvane

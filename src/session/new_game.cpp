@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Worvane developers
 // new_game.cpp: "OK" turns the level choice into a running game.
+#include "letters/letters.h"
 #include "lexicon/file.h"
+#include "session/session.h"
+#include "shared/shared.h"
 #include "state/worvane.h"
+#include "wordlist/wordlist.h"
 
 namespace worvane {
 
@@ -33,58 +37,59 @@ bool HasThreeFirstLetters(const LexiconEntries& entries) {
     return false;
 }
 
-}  // namespace
-
-void Worvane::DrawSecretWords() {
-    if (!HasThreeFirstLetters(Lexicon().Last())) {
-        MsgBox(TooFewFirstLettersMessage());
-        EndAtOnce();
+void DrawSecretWords(Worvane& game) {
+    if (!HasThreeFirstLetters(game.Lexicon().Last())) {
+        game.MsgBox(game.TooFewFirstLettersMessage());
+        game.EndAtOnce();
     }
     for (int attempt = 0; attempt < kMaxDrawAttempts; ++attempt) {
-        for (std::size_t k = 1; k <= kSecretWords; ++k) {
-            PickRandomWord();
-            HiddenWords[k] = LexiconLine;
+        for (std::size_t k = 1; k <= Worvane::kSecretWords; ++k) {
+            PickRandomWord(game);
+            game.HiddenWords[k] = game.LexiconLine;
         }
-        if (FirstLettersDiffer(HiddenWords))
+        if (FirstLettersDiffer(game.HiddenWords))
             return;
     }
-    MsgBox(TooFewFirstLettersMessage());
-    EndAtOnce();
+    game.MsgBox(game.TooFewFirstLettersMessage());
+    game.EndAtOnce();
 }
 
-void Worvane::Command1_Click() {
-    port_.Reseed(port_.SecondsSinceMidnight());
-    WordCount = 0;
-    for (std::size_t k = 1; k <= kSecretWords; ++k) {
-        for (int i = 1; i <= kRackSize; ++i) {
-            GuessRow(k)(i).text.clear();
-            SecretWordCells(k)(i).text.clear();
+}  // namespace
+
+void Command1_Click(Worvane& game) {
+    Platform& port = game.Port();
+    port.Reseed(port.SecondsSinceMidnight());
+    game.WordCount = 0;
+    for (std::size_t k = 1; k <= Worvane::kSecretWords; ++k) {
+        for (int i = 1; i <= Worvane::kRackSize; ++i) {
+            GuessRow(game, k)(i).text.clear();
+            SecretWordCells(game, k)(i).text.clear();
         }
     }
-    List1.items.clear();
-    Text9.text = U"0";
-    if (Level == 0)
+    game.List1.items.clear();
+    game.Text9.text = U"0";
+    if (game.Level == 0)
         return;
 
-    Frame1.visible = false;
-    Command2.visible = false;
+    game.Frame1.visible = false;
+    game.Command2.visible = false;
     // The level choice leaves the screen before the word list is read. The board is emptied but
     // not yet dealt, so no click queued now may act on it.
-    LetEventsRunMidChange();
-    Caption = U"Worvane - Level:" + Signed(Level);
+    game.LetEventsRunMidChange();
+    game.Caption = U"Worvane - Level:" + Signed(game.Level);
 
-    CountEntries();
-    DrawSecretWords();
-    DealLetters();
-    FillCandidateList();
-    Caption += U"   No. Of words with these letters: " + Signed(CandidateCount);
+    CountEntries(game);
+    DrawSecretWords(game);
+    DealLetters(game);
+    FillCandidateList(game);
+    game.Caption += U"   No. Of words with these letters: " + Signed(game.CandidateCount);
 
     // Letters 1 and 4 of each word are given free, in the cells and in the guess rows.
-    for (std::size_t k = 1; k <= kSecretWords; ++k) {
-        for (int position : {1, 4}) RevealSecretLetter(k, position);
+    for (std::size_t k = 1; k <= Worvane::kSecretWords; ++k) {
+        for (int position : {1, 4}) RevealSecretLetter(game, k, position);
     }
-    ShowGameFrames(true);
-    Check1.checked = true;
+    ShowGameFrames(game, true);
+    game.Check1.checked = true;
 }
 
 }  // namespace worvane

@@ -1,26 +1,42 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Worvane developers
-// worvane.h: the board window object: the game's variables, its controls and its handlers.
+// worvane.h: the board window object: the game's variables and its controls.
 //
 // Everything the game knows lives here, as the window variables and the contents of the
-// board's controls. Each handler and procedure is a method, defined in the folder of its
-// subsystem; none of them touches a toolkit. What the game needs from outside comes through
-// the Platform it is given.
+// board's controls. The rules are free functions over it, each folder's declared in that folder's
+// header (shared/shared.h, session/session.h, letters/letters.h, turns/turns.h,
+// wordlist/wordlist.h, secretwords/secretwords.h); none of them touches a toolkit. What the game
+// needs from outside comes through the Platform it is given.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <unordered_map>
 #include <vector>
 
 #include "base/text.h"
+#include "controls/board.h"
 #include "lexicon/file.h"
 #include "port/platform.h"
-#include "state/board_table.h"
-#include "state/used_words.h"
-#include "state/word_keys.h"
 
 namespace worvane {
+
+// An anagram key held by value: a word's first six characters sorted by character code, with
+// kNoLetter, which sorts after every character, in the places of those a shorter word lacks.
+using AnagramKey = std::array<char32_t, 6>;
+constexpr char32_t kNoLetter = 0x110000;  // one past the last character there is
+
+// A hash of the key's six characters for a map keyed by it: a multiply and an add for each, with
+// the high bits folded in. The library's hash of their 24 bytes takes as long again as all else
+// the set-up does to file a candidate, on a list that fills the candidates.
+struct AnagramKeyHash {
+    std::size_t operator()(const AnagramKey& key) const noexcept {
+        std::uint64_t hash = 0;
+        for (const char32_t c : key) hash = hash * 0x100000001b3 + c;
+        return static_cast<std::size_t>(hash ^ (hash >> 29));
+    }
+};
 
 // The game counts in 16 bits; the limits below keep every counter inside that range.
 using Integer = std::int16_t;
@@ -45,15 +61,17 @@ class Worvane {
     static constexpr int kMaxUsedWords = 250;
     static constexpr int kMinCandidates = 300;
 
-    // lexiconPath is the word list's fixed place, which the program's creator decides.
-    Worvane(Platform& platform, std::filesystem::path lexiconPath);
+    // lexiconPath is the word list's fixed place, which the program's creator decides; the board
+    // is made from the table's rows, in their order.
+    Worvane(Platform& platform, std::filesystem::path lexiconPath,
+            const std::vector<ControlSpec>& board);
     Worvane(const Worvane&) = delete;
     Worvane& operator=(const Worvane&) = delete;
 
   private:
     Platform& port_;
     std::filesystem::path lexiconPath_;
-    Board board_{BoardTable()};
+    Board board_;
 
   public:
     // The window itself. Width and Height are its outer size, in twips.
@@ -70,8 +88,8 @@ class Worvane {
     Integer HeldIndex = 0;
     Flag HoldingLetter = kFalse;
     Text LetterKey;
-    // From entry 1 on; entry 0 stays empty.
-    worvane::UsedWords<kMaxUsedWords + 1> UsedWords{};
+    // From entry 1 on; entry 0 stays empty. Written only by RecordPlayedWord (turns/turns.h).
+    std::array<Text, kMaxUsedWords + 1> UsedWords{};
     Text WordToCheck;
     Flag WordIsUsed = kFalse;
     Integer UsedWordCount = 0;
@@ -80,6 +98,15 @@ class Worvane {
     Integer ComputerSwapCount = 0;
     std::array<Text, kMaxCandidates> Candidates{};
     Integer CandidateCount = 0;
+
+    // What the computer's search files beside UsedWords and Candidates (turns/word_search.cpp):
+    // each word of UsedWords with the first entry that holds it, the empty word at entry 0 among
+    // them; and the places of the candidates not yet played, by anagram key: the first place of
+    // each key, and from each place the next of the same key (kNoPlace after the last).
+    std::unordered_map<Text, Integer> UsedWordEntries{{Text(), 0}};
+    std::unordered_map<AnagramKey, Integer, AnagramKeyHash> FirstAnagram;
+    std::array<Integer, kMaxCandidates> NextAnagram{};
+    static constexpr Integer kNoPlace = -1;
 
     // What the computer's last go did and the scores the last game ended on, which the board no
     // longer shows once the input is over (a played word is followed by a deal, the end of a
@@ -149,132 +176,28 @@ class Worvane {
     Control& Text9 = board_.Single("Text9");
     Control& Check1 = board_.Single("Check1");
 
-    // A click: what the toolkit itself does with one (an option button becomes the chosen one, a
-    // check box flips), then the control's handler, if it has one. Input from a player comes
-    // through the front door (door/game.h), which first makes sure the player could make it.
-    void Click(Control& control);
-    // Whether a click on the control would do nothing just now, by its row's idle test: the
-    // test its handler makes first. The keyboard passes such a control by.
-    bool IgnoresClickNow(const Control& control) const;
-
-    // Start-up, level choice and window size (session/startup.cpp).
-    void Form_Load();
-    void Form_Resize();
-    void Option1_Click(int Index);
-
-    // New game set-up (session/new_game.cpp).
-    void Command1_Click();
-
-    // Word list (wordlist/).
-    void CountEntries();
-    void PickRandomWord();
-    void BuildCandidateList();
-    void FillCandidateList();
-    // Indexes the first CandidateCount candidates by anagram key for the computer's searches;
-    // the set-up does it once the list is filled. The searches read the index alone, which keeps
-    // its own copy of the words, so a write to Candidates after it changes no search until the
-    // next index. UsedWords files the words, so that a search finds a rack's anagrams and whether
-    // they were played in one look-up.
-    void IndexCandidates();
-
-    // Letters (letters/): dealing, rearranging, laying out, the swap panel.
-    void DealLetters();
-    void Text1_Click(int Index);
-    void Command4_Click();
-    void Command5_Click();
-    void Command6_Click();
-    void Command9_Click();
-    void Text2_Click(int Index);
-    void SwapLetters_Click(int Index);
-    void Command15_Click();
-    void Command16_Click();
-    // When a click on them would do nothing: the lay-out row's box that cannot place its letter,
-    // "Lay Out Word" without a full row to lay out, "<" and ">" while a letter is held, "Mix
-    // Letters" with a gap in the row, a lilac box with no yellow letter to exchange, "Rotate
-    // Swap Letters" once the panel is used.
-    bool LayOutLetterStays(const Control& box) const;
-    bool LayOutCannotStart() const;
-    bool LetterIsHeld() const;
-    bool RowHasAGap() const;
-    bool NothingToExchange() const;
-    bool SwapPanelIsUsed() const;
-
-    // Turns and scoring (turns/).
-    void Command3_Click();
-    void Command13_Click();
-    void Command14_Click();
-    void Command8_Click();
-    // The go lock: true from the moment a go starts to end until the computer's go is over, and
-    // a click that would end the go or the game does nothing meanwhile.
-    bool GoIsEnding() const;
-    void FindComputerWord();
-    void CheckWordUsed();
-    void SortLetters();
-    void ClaimSecretWords();
-
-    // Secret words (secretwords/).
-    void Word1_Click(int Index);
-    void Word2_Click(int Index);
-    void Word3_Click(int Index);
-    void Command7_Click();
-    void Command10_Click();
-    // A click on a secret letter already shown does nothing.
-    bool SecretLetterIsShown(const Control& cell) const;
-
     // The message the game shows when the word list is missing.
     Text MissingLexiconMessage() const;
     // The message for a word list that cannot give three words with different first letters.
     Text TooFewFirstLettersMessage() const;
 
-  private:
+    // What the rules share: the message box, ending the program, the random source and the word
+    // list with its place.
     Answer MsgBox(const Text& text, Buttons buttons = Buttons::Ok,
                   std::u32string_view title = kTitle);
     [[noreturn]] void EndAtOnce();
-    void CentreLevelChoice();
-    // Shows or hides the frames of a game: all of the board but the level choice.
-    void ShowGameFrames(bool shown);
-    // The go lock's two moves, and the start of ending a go: the lock, then pending events run,
-    // so the board shows the go handed over before anything else happens.
-    void LockTheGo();
-    void UnlockTheGo();
-    void BeginToEndTheGo();
-    // Lets pending events run part-way through changing the board: until they have run, the
-    // input door turns every click away (session/events.cpp).
-    void LetEventsRunMidChange();
-    // A played word scores kWordScore and the bonus onto score, and joins "Used Words"; returns
-    // the new score. "Bonus Score" then shows the bonus for the words now listed.
-    long long ScorePlayedWord(Control& score, const Text& word);
-    void ShowBonus();
-    // The cells of secret word k, from 1, and the guess row below them.
-    const ControlArray& SecretWordCells(std::size_t k) const;
-    const ControlArray& GuessRow(std::size_t k) const;
-    // Letter `position` of secret word k shows in its cell and in its guess box.
-    void RevealSecretLetter(std::size_t k, int position);
-    void DrawSecretWords();
-    bool RingOfSeven() const;
-    void SetRearrangingEnabled(bool enabled);
-    void SetSwapPanelEnabled(bool enabled);
-    int SearchRange() const;
-    // The search of FindComputerWord in two steps: playing the rack's first unplayed anagram
-    // (true when there is one), and the scratch values a search that finds none leaves. A turn
-    // of trial searches that finds none needs the second step only once, after the last. A trial
-    // exchange of my letter mine (none when 0) for the swap panel's letter swap is searched as
-    // if it were made, and made only when there is a word to play: a trial that finds none
-    // leaves the boxes as they were.
-    bool PlayAnagramOfRack(int mine = 0, int swap = 0);
-    void EndFailedSearch();
-    void PlayComputerWord();
-    void BuyLetter(std::size_t word, int Index);
-    // The question "Play Again" and the way back to the level choice; clearBoard also hides the
-    // game and empties the guess rows.
-    void EndOfGame(bool clearBoard);
-
+    Platform& Port() { return port_; }
+    const std::filesystem::path& LexiconPath() const { return lexiconPath_; }
     // The word list and its last read: the set-up reads it once for its count, its draws and
     // its candidate passes, and "Submit Word" looks a word up in it as it is on disk.
     LexiconFile& Lexicon() { return lexicon_; }
+    // Lets pending events run part-way through changing the board: until they have run, the
+    // front door turns every click away (BoardHalfChanged).
+    void LetEventsRunMidChange();
+    bool BoardHalfChanged() const { return boardHalfChanged_; }
+
+  private:
     LexiconFile lexicon_;
-    // The candidates as they were last indexed, which the searches read.
-    std::vector<Text> indexedCandidates_;
     // Set while LetEventsRunMidChange lets events run.
     bool boardHalfChanged_ = false;
 };

@@ -2,58 +2,52 @@
 // SPDX-FileCopyrightText: The Worvane developers
 // computer_turn.cpp: the computer's go: 36 trial exchanges with the swap panel, then a word, a
 // random exchange, or now and then a jumble.
-#include <cmath>
-
-#include "state/worvane.h"
+#include "letters/letters.h"
+#include "port/draw.h"
+#include "turns/turns.h"
 
 namespace worvane {
 
-namespace {
+void Command8_Click(Worvane& g) {
+    constexpr int kRack = Worvane::kRackSize;
+    LockTheGo(g);
+    ++g.LastComputerGo.count;
+    g.LastComputerGo.kind = Worvane::ComputerGo::Kind::Nothing;
+    g.Command16.enabled = true;
 
-int DrawIndex(Platform& port) {
-    return static_cast<int>(std::floor(Worvane::kRackSize * port.Random())) + 1;
-}
-
-}  // namespace
-
-void Worvane::Command8_Click() {
-    LockTheGo();
-    ++LastComputerGo.count;
-    LastComputerGo.kind = ComputerGo::Kind::Nothing;
-    Command16.enabled = true;
-
-    for (int i = 1; i <= kRackSize; ++i) {
-        SwapLetters(i).enabled = true;
-        for (int j = 1; j <= kRackSize; ++j) {
-            if (PlayAnagramOfRack(i, j)) {
+    for (int i = 1; i <= kRack; ++i) {
+        g.SwapLetters(i).enabled = true;
+        for (int j = 1; j <= kRack; ++j) {
+            if (PlayAnagramOfRack(g, i, j)) {
                 // The word has been played and the letters dealt anew.
-                LastComputerGo.kind = ComputerGo::Kind::Word;
-                LastComputerGo.word = List1.items.empty() ? Text() : List1.items.back();
-                UnlockTheGo();
+                g.LastComputerGo.kind = Worvane::ComputerGo::Kind::Word;
+                g.LastComputerGo.word = g.List1.items.empty() ? Text() : g.List1.items.back();
+                UnlockTheGo(g);
                 return;
             }
         }
     }
     // Nothing is shown between the trials, so the scratch values need setting only as the last
     // one leaves them.
-    EndFailedSearch();
+    EndFailedSearch(g);
 
-    const int r = static_cast<int>(std::floor(2 * port_.Random()));
-    if (ComputerSwapCount == 3 && r == 1) {
-        LastComputerGo.kind = ComputerGo::Kind::Jumble;
-        DealLetters();
-        UnlockTheGo();
-        ComputerSwapCount = 0;
+    // A coin: heads (the second of two places) jumbles on the fourth turn without a word.
+    const bool heads = DrawOneOf(g.Port(), 2) == 2;
+    if (g.ComputerSwapCount == 3 && heads) {
+        g.LastComputerGo.kind = Worvane::ComputerGo::Kind::Jumble;
+        DealLetters(g);
+        UnlockTheGo(g);
+        g.ComputerSwapCount = 0;
         return;
     }
-    if (ComputerSwapCount == 4)
-        ComputerSwapCount = 0;
+    if (g.ComputerSwapCount == 4)
+        g.ComputerSwapCount = 0;
 
     // Twelve identical letters leave no pair worth exchanging; drawing for one would never end.
     bool anyPair = false;
-    for (int a = 1; a <= kRackSize && !anyPair; ++a) {
-        for (int b = 1; b <= kRackSize && !anyPair; ++b)
-            anyPair = MyLetters(a).text != SwapLetters(b).text;
+    for (int a = 1; a <= kRack && !anyPair; ++a) {
+        for (int b = 1; b <= kRack && !anyPair; ++b)
+            anyPair = g.MyLetters(a).text != g.SwapLetters(b).text;
     }
     if (anyPair) {
         Text mine;
@@ -61,23 +55,23 @@ void Worvane::Command8_Click() {
         int a = 0;
         int b = 0;
         do {
-            a = DrawIndex(port_);
-            b = DrawIndex(port_);
-            mine = MyLetters(a).text;
-            swap = SwapLetters(b).text;
+            a = DrawOneOf(g.Port(), kRack);
+            b = DrawOneOf(g.Port(), kRack);
+            mine = g.MyLetters(a).text;
+            swap = g.SwapLetters(b).text;
         } while (mine == swap);
-        MyLetters(a).text = swap;
-        SwapLetters(b).text = mine;
-        ++ComputerSwapCount;
-        LastComputerGo.kind = ComputerGo::Kind::Exchange;
-        LastComputerGo.gave = mine;
-        LastComputerGo.took = swap;
-        if (Check1.checked) {
-            MsgBox(U"I have Swapped a Letter : " + mine + U" for the:-" + swap, Buttons::Ok,
-                   U"Computer Swap");
+        g.MyLetters(a).text = swap;
+        g.SwapLetters(b).text = mine;
+        ++g.ComputerSwapCount;
+        g.LastComputerGo.kind = Worvane::ComputerGo::Kind::Exchange;
+        g.LastComputerGo.gave = mine;
+        g.LastComputerGo.took = swap;
+        if (g.Check1.checked) {
+            g.MsgBox(U"I have Swapped a Letter : " + mine + U" for the:-" + swap, Buttons::Ok,
+                     U"Computer Swap");
         }
     }
-    UnlockTheGo();
+    UnlockTheGo(g);
 }
 
 }  // namespace worvane

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Worvane developers
 // go_lock.cpp: the lock that keeps a second go-ending click from acting while a go ends.
-#include "state/worvane.h"
+#include "turns/turns.h"
 
 namespace worvane {
 
@@ -9,21 +9,21 @@ namespace worvane {
 // computer's turn is over. A second such click queued in that moment (a double click on "Submit
 // Word") would otherwise score the same word twice and give the computer two turns; "Make A
 // Guess" and "Give In" would end the game under the computer's turn still to come.
-bool Worvane::GoIsEnding() const {
-    return !Label5.visible;
+bool GoIsEnding(const Worvane& g) {
+    return !g.Label5.visible;
 }
 
-void Worvane::LockTheGo() {
-    Label5.visible = false;
+void LockTheGo(Worvane& g) {
+    g.Label5.visible = false;
 }
 
-void Worvane::UnlockTheGo() {
-    Label5.visible = true;
+void UnlockTheGo(Worvane& g) {
+    g.Label5.visible = true;
 }
 
-void Worvane::BeginToEndTheGo() {
-    LockTheGo();
-    port_.DoEvents();
+void BeginToEndTheGo(Worvane& g) {
+    LockTheGo(g);
+    g.Port().DoEvents();
 }
 
 }  // namespace worvane

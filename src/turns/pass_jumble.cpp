@@ -1,27 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Worvane developers
 // pass_jumble.cpp: ending the go without a word, with or without a fresh deal.
-#include "state/worvane.h"
+#include "letters/letters.h"
+#include "turns/turns.h"
 
 namespace worvane {
 
-void Worvane::Command13_Click() {
-    if (GoIsEnding())
+void Command13_Click(Worvane& g) {
+    if (GoIsEnding(g))
         return;
-    BeginToEndTheGo();
-    Command8_Click();
+    BeginToEndTheGo(g);
+    Command8_Click(g);
     // This also ends a lay-out left unfinished.
-    SetRearrangingEnabled(true);
+    SetRearrangingEnabled(g, true);
 }
 
-void Worvane::Command14_Click() {
-    if (GoIsEnding())
+void Command14_Click(Worvane& g) {
+    if (GoIsEnding(g))
         return;
-    BeginToEndTheGo();
-    DealLetters();
-    Command16.enabled = true;
-    Command8_Click();
-    SetRearrangingEnabled(true);
+    BeginToEndTheGo(g);
+    DealLetters(g);
+    g.Command16.enabled = true;
+    Command8_Click(g);
+    SetRearrangingEnabled(g, true);
 }
 
 }  // namespace worvane

@@ -3,19 +3,19 @@
 // scoring.cpp: what a played word scores, for the player and the computer alike, and the bonus.
 #include "turns/scoring.h"
 
-#include "state/worvane.h"
+#include "turns/turns.h"
 
 namespace worvane {
 
-long long Worvane::ScorePlayedWord(Control& score, const Text& word) {
-    const long long total = LeadingNumber(score.text) + kWordScore + LeadingNumber(Text9.text);
+long long ScorePlayedWord(Worvane& g, Control& score, const Text& word) {
+    const long long total = LeadingNumber(score.text) + kWordScore + LeadingNumber(g.Text9.text);
     score.text = Decimal(total);
-    List1.items.push_back(word);
+    g.List1.items.push_back(word);
     return total;
 }
 
-void Worvane::ShowBonus() {
-    Text9.text = Signed(kBonusPerListedWord * static_cast<long long>(List1.items.size()));
+void ShowBonus(Worvane& g) {
+    g.Text9.text = Signed(kBonusPerListedWord * static_cast<long long>(g.List1.items.size()));
 }
 
 }  // namespace worvane

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Worvane developers
 // submit.cpp: "Submit Word" offers the yellow row as a word and hands the go to the computer.
+#include "letters/letters.h"
 #include "lexicon/file.h"
 #include "lexicon/messages.h"
-#include "state/worvane.h"
+#include "turns/turns.h"
 
 namespace worvane {
 
@@ -15,44 +16,44 @@ constexpr int kWordsCheckedForThePlayer = 50;
 
 }  // namespace
 
-void Worvane::Command3_Click() {
-    if (GoIsEnding())
+void Command3_Click(Worvane& g) {
+    if (GoIsEnding(g))
         return;
     Text word;
-    for (int i = 1; i <= kRackSize; ++i) {
-        if (Text1(i).text.empty()) {
-            MsgBox(U"You can't submit an incomplete word");
+    for (int i = 1; i <= Worvane::kRackSize; ++i) {
+        if (g.Text1(i).text.empty()) {
+            g.MsgBox(U"You can't submit an incomplete word");
             return;
         }
-        word += Text1(i).text;
+        word += g.Text1(i).text;
     }
-    if (UsedWords.Within(word, kWordsCheckedForThePlayer)) {
-        MsgBox(U"Word Has Been Used");
+    if (PlayedWithin(g, word, kWordsCheckedForThePlayer)) {
+        g.MsgBox(U"Word Has Been Used");
         return;
     }
 
-    BeginToEndTheGo();
+    BeginToEndTheGo(g);
 
     bool found = false;
     try {
-        found = Lexicon().Contains(word);
+        found = g.Lexicon().Contains(word);
     } catch (const LexiconError& error) {
         // Without the word list no word can be judged; the player keeps the go.
-        MsgBox(LexiconErrorMessage(lexiconPath_, error));
-        UnlockTheGo();
+        g.MsgBox(LexiconErrorMessage(g.LexiconPath(), error));
+        UnlockTheGo(g);
         return;
     }
 
     if (found) {
-        MsgBox(U"Word Accepted");
-        ScorePlayedWord(YourScore, word);
-        ShowBonus();
-        DealLetters();
-        Command8_Click();
+        g.MsgBox(U"Word Accepted");
+        ScorePlayedWord(g, g.YourScore, word);
+        ShowBonus(g);
+        DealLetters(g);
+        Command8_Click(g);
     } else {
-        MsgBox(U"Word Not In DataBase");
-        Command16.enabled = true;
-        Command8_Click();
+        g.MsgBox(U"Word Not In DataBase");
+        g.Command16.enabled = true;
+        Command8_Click(g);
     }
 }
 

@@ -6,14 +6,16 @@
 #include <cstdint>
 #include <cstring>
 
-#include "lexicon/file.h"
-#include "state/worvane.h"
+#include "turns/turns.h"
+#include "wordlist/wordlist.h"
 
 namespace worvane {
 
 namespace {
 
 constexpr std::size_t kPoolLength = 18;
+// An entry is spelt on its first six letters: a word of the game is six letters long.
+constexpr auto kSpelt = static_cast<std::size_t>(Worvane::kRackSize);
 
 // The first eighteen secret letters, counted, so that each entry is tested against counts
 // instead of a fresh copy of the pool. A matched letter of the pool turns into the marker "*",
@@ -45,10 +47,10 @@ class LetterPool {
     // of the pool; a letter that the entry needs twice must be in the pool twice.
     bool CanSpell(std::string_view bytes, Encoding encoding) {
         // Six letters take at least six bytes in either encoding.
-        if (bytes.size() < kAnagramKeyLength)
+        if (bytes.size() < kSpelt)
             return false;
-        std::array<unsigned char, kAnagramKeyLength> b;
-        std::memcpy(b.data(), bytes.data(), kAnagramKeyLength);
+        std::array<unsigned char, kSpelt> b;
+        std::memcpy(b.data(), bytes.data(), kSpelt);
         unsigned char high = 0;
         bool star = false;
         for (unsigned char c : b) {
@@ -71,11 +73,11 @@ class LetterPool {
             for (unsigned char c : b) ++ascii_[c];
             return negative >= 0;
         }
-        std::array<std::int8_t*, kAnagramKeyLength> taken;
+        std::array<std::int8_t*, kSpelt> taken;
         std::size_t matched = 0;
         bool spelt = true;
         std::size_t i = 0;
-        for (std::size_t k = 0; k < kAnagramKeyLength; ++k) {
+        for (std::size_t k = 0; k < kSpelt; ++k) {
             if (i >= bytes.size()) {
                 spelt = false;  // an entry shorter than six letters never matches
                 break;
@@ -125,52 +127,40 @@ class LetterPool {
 
 }  // namespace
 
-void Worvane::BuildCandidateList() {
-    LetterPool pool(HiddenWords[1] + HiddenWords[2] + HiddenWords[3]);
-    const LexiconEntries& entries = Lexicon().Last();
-    if (static_cast<std::size_t>(WordCount) > entries.size()) {
-        throw LexiconError(LexiconError::Cause::PastTheEnd,
-                           "the word list has fewer entries than counted");
-    }
-    for (int j = 1; j <= WordCount; ++j) {
+void BuildCandidateList(Worvane& g) {
+    LetterPool pool(g.HiddenWords[1] + g.HiddenWords[2] + g.HiddenWords[3]);
+    const LexiconEntries& entries = CountedEntries(g, static_cast<std::size_t>(g.WordCount));
+    for (int j = 1; j <= g.WordCount; ++j) {
         const auto entry = static_cast<std::size_t>(j - 1);
         if (!pool.CanSpell(entries.Bytes(entry), entries.encoding()))
             continue;
         // The list has room for kMaxCandidates; later matches are dropped.
-        if (CandidateCount >= kMaxCandidates)
+        if (g.CandidateCount >= Worvane::kMaxCandidates)
             continue;
-        entries.EntryInto(entry, Candidates[static_cast<std::size_t>(CandidateCount)]);
-        ++CandidateCount;
+        entries.EntryInto(entry, g.Candidates[static_cast<std::size_t>(g.CandidateCount)]);
+        ++g.CandidateCount;
     }
 }
 
 // Every pass over the same file with the same letters appends the same matches in the same
-// order, so the first pass's matches are appended again instead of reading the file again.
-void Worvane::FillCandidateList() {
-    CandidateCount = 0;
-    BuildCandidateList();
-    const Integer matches = CandidateCount;
+// order, so the first pass's matches are appended again instead of reading the file again. The
+// search files them before they are repeated.
+void FillCandidateList(Worvane& g) {
+    g.CandidateCount = 0;
+    BuildCandidateList(g);
+    IndexCandidates(g);
+    const Integer matches = g.CandidateCount;
     // With no match at all (secret words too short to spell themselves) more passes would add
     // nothing, and the list stays empty rather than looping for ever.
-    if (matches == 0) {
-        IndexCandidates();
+    if (matches == 0)
         return;
-    }
-    while (CandidateCount < kMinCandidates) {
-        for (int i = 0; i < matches && CandidateCount < kMaxCandidates; ++i) {
-            Candidates[static_cast<std::size_t>(CandidateCount)] =
-                Candidates[static_cast<std::size_t>(i)];
-            ++CandidateCount;
+    while (g.CandidateCount < Worvane::kMinCandidates) {
+        for (int i = 0; i < matches && g.CandidateCount < Worvane::kMaxCandidates; ++i) {
+            g.Candidates[static_cast<std::size_t>(g.CandidateCount)] =
+                g.Candidates[static_cast<std::size_t>(i)];
+            ++g.CandidateCount;
         }
     }
-    IndexCandidates();
-}
-
-// The keys are worked out once per game, so the computer's turns only look them up.
-void Worvane::IndexCandidates() {
-    const auto count = static_cast<std::size_t>(std::clamp<int>(CandidateCount, 0, kMaxCandidates));
-    indexedCandidates_.assign(Candidates.begin(), Candidates.begin() + count);
-    UsedWords.List(indexedCandidates_);
 }
 
 }  // namespace worvane

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "door/announcement.h"
+#include "session/session.h"
 #include "turns_fixture.h"
 
 namespace worvane {
@@ -23,7 +24,7 @@ using test::U8;
 // handler draws, and the words it must give.
 struct AnnouncementCase {
     const char* name;
-    void (*prepare)(Worvane&, test::FakePlatform&);
+    void (*prepare)(Game&, Worvane&, test::FakePlatform&);
     Control& (*control)(Worvane&);
     std::vector<double> numbers;
     const char* words;
@@ -47,19 +48,19 @@ class Announcements : public test::MidGame, public ::testing::WithParamInterface
 
 TEST_P(Announcements, SayWhatTheInputDid) {
     const AnnouncementCase& c = GetParam();
-    c.prepare(game, fake);
+    c.prepare(door, game, fake);
     fake.numbers.clear();
     fake.Script(c.numbers);
     Control& control = c.control(game);
     const BoardBefore before = TakeBoardBefore(game);
 
-    game.Click(control);
+    door.Press(control);
 
     EXPECT_EQ(U8(Announcement(before, game, control)), c.words);
     EXPECT_EQ(fake.NumbersLeft(), 0u) << "the case scripts what the input draws";
 }
 
-void Nothing(Worvane&, test::FakePlatform&) {}
+void Nothing(Game&, Worvane&, test::FakePlatform&) {}
 
 // The computer's go that the cases without candidates end in: Coin(0) and boxes 1 and 1, its
 // c for the swap panel's m.
@@ -68,280 +69,265 @@ const std::vector<double> kComputerSwapsFirstLetters = {Coin(0), Box(1), Box(1)}
 #define CONTROL(expr) [](Worvane& g) -> Control& { return expr; }
 
 INSTANTIATE_TEST_SUITE_P(EachKindOfInput, Announcements,
-                         ::testing::Values(AnnouncementCase{"PickingUpALetter",
-                                                            Nothing,
-                                                            CONTROL(g.Text1(3)),
-                                                            {},
-                                                            "Picked up i from your letter 3."},
-                                           AnnouncementCase{
-                                               "SwappingTwoLetters",
-                                               [](Worvane& g, test::FakePlatform&) {
-                                                   g.Click(g.Text1(1));
-                                               },
-                                               CONTROL(g.Text1(4)),
-                                               {},
-                                               "Swapped f and s, your letters s, r, i, f, k, y."},
-                                           AnnouncementCase{"PuttingALetterBack",
-                                                            [](Worvane& g, test::FakePlatform&) {
-                                                                g.Click(g.Text1(2));
-                                                            },
-                                                            CONTROL(g.Text1(2)),
-                                                            {},
-                                                            "Put r back in your letter 2."},
-                                           AnnouncementCase{
-                                               "PressingAnEmptyBoxFirstPicksUpNothing",
-                                               [](Worvane& g, test::FakePlatform&) {
-                                                   g.Text1(2).text.clear();
-                                               },
-                                               CONTROL(g.Text1(2)),
-                                               {},
-                                               "Your letter 2 is empty, nothing picked up."},
-                                           AnnouncementCase{"ExchangingWithTheSwapPanel",
-                                                            [](Worvane& g, test::FakePlatform&) {
-                                                                g.Click(g.Text1(2));
-                                                            },
-                                                            CONTROL(g.SwapLetters(4)),
-                                                            {},
-                                                            "Exchanged r for the swap letter l, "
-                                                            "your letters f, l, i, s, "
-                                                            "k, y, the swap panel "
-                                                            "is used."},
-                                           AnnouncementCase{"ALilacBoxWithNothingHeld",
-                                                            Nothing,
-                                                            CONTROL(g.SwapLetters(4)),
-                                                            {},
-                                                            ""},
-                                           AnnouncementCase{
-                                               "RotatingLeft",
-                                               Nothing,
-                                               CONTROL(g.Command4),
-                                               {},
-                                               "Rotated left, your letters r, i, s, k, y, f."},
-                                           AnnouncementCase{"RotatingRightAsARingOfSeven",
-                                                            [](Worvane& g, test::FakePlatform&) {
-                                                                g.Click(g.Command16);
-                                                            },
-                                                            CONTROL(g.Command5),
-                                                            {},
-                                                            "Rotated right, your letters m, f, r, "
-                                                            "i, s, k, and y beside "
-                                                            "them."},
-                                           AnnouncementCase{
-                                               "MixingLetters",
-                                               Nothing,
-                                               CONTROL(g.Command6),
-                                               {0, 0.9, 0, 0.9, 0, 0},
-                                               "Mixed, your letters f, y, r, k, i, s."},
-                                           AnnouncementCase{"MixingWithALetterInTheHand",
-                                                            [](Worvane& g, test::FakePlatform&) {
-                                                                g.Click(g.Text1(1));
-                                                            },
-                                                            CONTROL(g.Command6),
-                                                            {},
-                                                            ""},
-                                           AnnouncementCase{
-                                               "RotatingTheSwapLetters",
-                                               Nothing,
-                                               CONTROL(g.Command15),
-                                               {},
-                                               "Swap letters rotated, now e, l, l, o, w, m."},
-                                           AnnouncementCase{
-                                               "AddingTheSwapLetterToTheRow",
-                                               Nothing,
-                                               CONTROL(g.Command16),
-                                               {},
-                                               "The swap letter m joins the rotation of your "
-                                               "letters, the swap panel is "
-                                               "used."},
-                                           AnnouncementCase{
-                                               "LayingOutAWord",
-                                               Nothing,
-                                               CONTROL(g.Command9),
-                                               {},
-                                               "Laid out f, r, i, s, k, y, press them in the "
-                                               "order of your word."},
-                                           AnnouncementCase{"PlacingALaidOutLetter",
-                                                            [](Worvane& g, test::FakePlatform&) {
-                                                                g.Click(g.Command9);
-                                                            },
-                                                            CONTROL(g.Text2(3)),
-                                                            {},
-                                                            "Placed i in your letter 1."},
-                                           AnnouncementCase{"PlacingTheLastLaidOutLetter",
-                                                            [](Worvane& g, test::FakePlatform&) {
-                                                                g.Click(g.Command9);
-                                                                for (int i : {6, 5, 4, 3, 2})
-                                                                    g.Click(g.Text2(i));
-                                                            },
-                                                            CONTROL(g.Text2(1)),
-                                                            {},
-                                                            "Placed f in your letter 6, your "
-                                                            "letters y, k, s, i, r, f."},
-                                           AnnouncementCase{
-                                               "BuyingALetter",
-                                               [](Worvane& g, test::FakePlatform&) {
-                                                   g.YourScore.text = U"150";
-                                               },
-                                               CONTROL(g.Word2(3)),
-                                               {},
-                                               "Bought i for secret word 2, letter 3, paid 100 "
-                                               "points, your score 50."},
-                                           AnnouncementCase{"BuyingWithoutTheMoney",
-                                                            [](Worvane& g, test::FakePlatform&) {
-                                                                g.YourScore.text = U"90";
-                                                            },
-                                                            CONTROL(g.Word3(2)),
-                                                            {},
-                                                            "Not bought, your score is 90."},
-                                           AnnouncementCase{"PressingAShownSecretLetter",
-                                                            Nothing,
-                                                            CONTROL(g.Word1(4)),
-                                                            {},
-                                                            ""},
-                                           AnnouncementCase{
-                                               "AWordAccepted",
-                                               [](Worvane& g, test::FakePlatform&) {
-                                                   Lay(g.Text1, "lowest");
-                                                   g.MyScore.text = U"30";
-                                               },
-                                               CONTROL(g.Command3),
-                                               Join({PlainDeal(), kComputerSwapsFirstLetters}),
-                                               "Your word lowest scored 50. The computer "
-                                               "swapped its c for the swap letter m. Your "
-                                               "score 50, computer's score 30. Your letters f, "
-                                               "r, i, s, k, y. Your go."},
-                                           AnnouncementCase{"AWordNotInTheList",
-                                                            [](Worvane& g, test::FakePlatform&) {
-                                                                Lay(g.Text1, "yksirf");
-                                                            },
-                                                            CONTROL(g.Command3),
-                                                            kComputerSwapsFirstLetters,
-                                                            "Your word yksirf scored nothing. The "
-                                                            "computer swapped its c "
-                                                            "for the swap "
-                                                            "letter m. Your score 0, computer's "
-                                                            "score 0. Your go."},
-                                           AnnouncementCase{"AnIncompleteWord",
-                                                            [](Worvane& g, test::FakePlatform&) {
-                                                                g.Click(g.Text1(1));
-                                                            },
-                                                            CONTROL(g.Command3),
-                                                            {},
-                                                            ""},
-                                           AnnouncementCase{
-                                               "PassingAndTheComputerPlaysAWord",
-                                               [](Worvane& g, test::FakePlatform&) {
-                                                   Lay(g.Text1, "yksirf");
-                                                   Lay(g.MyLetters, "bowelt");
-                                                   Lay(g.SwapLetters, "acsdfg");
-                                                   g.CandidateCount = 2;
-                                                   g.Candidates[0] = U"bowels";
-                                                   g.Candidates[1] = U"lowest";
-                                                   g.IndexCandidates();
-                                               },
-                                               CONTROL(g.Command13), PlainDeal(),
-                                               "You passed. The computer played lowest. Your "
-                                               "score 0, computer's score "
-                                               "50. Your letters f, r, i, s, k, y. Your go."},
-                                           AnnouncementCase{
-                                               "PassingAndTheComputerJumbles",
-                                               [](Worvane& g, test::FakePlatform&) {
-                                                   Lay(g.Text1, "yksirf");
-                                                   g.ComputerSwapCount = 3;
-                                               },
-                                               CONTROL(g.Command13), Join({{Coin(1)}, PlainDeal()}),
-                                               "You passed. The computer jumbled the letters. Your "
-                                               "score 0, "
-                                               "computer's "
-                                               "score 0. Your letters f, r, i, s, k, y. Your go."},
-                                           AnnouncementCase{
-                                               "Jumbling",
-                                               [](Worvane& g,
-                                                  test::FakePlatform&) { Lay(g.Text1, "yksirf"); },
-                                               CONTROL(g.Command14),
-                                               Join({PlainDeal(), kComputerSwapsFirstLetters}),
-                                               "You jumbled the letters. The computer swapped its "
-                                               "c for the "
-                                               "swap letter "
-                                               "m. Your score 0, computer's score 0. Your letters "
-                                               "f, r, i, "
-                                               "s, k, y. Your "
-                                               "go."},
-                                           AnnouncementCase{
-                                               "ARightGuessThatWins",
-                                               [](Worvane& g, test::FakePlatform& fake) {
-                                                   Lay(g.Text6, "cobalt");
-                                                   Lay(g.Text7, "frisky");
-                                                   Lay(g.Text8, "mellow");
-                                                   g.YourScore.text = U"60";
-                                                   g.MyScore.text = U"100";
-                                                   fake.answers = {Answer::Yes};
-                                               },
-                                               CONTROL(g.Command7),
-                                               {},
-                                               "Game over, your score 120, computer's score "
-                                               "100, you won. Choose a level "
-                                               "for the next game."},
-                                           AnnouncementCase{
-                                               "ARightGuessThatLoses",
-                                               [](Worvane& g, test::FakePlatform& fake) {
-                                                   Lay(g.Text6, "cobalt");
-                                                   Lay(g.Text7, "frisky");
-                                                   Lay(g.Text8, "mellow");
-                                                   g.YourScore.text = U"60";
-                                                   g.MyScore.text = U"130";
-                                                   fake.answers = {Answer::Yes};
-                                               },
-                                               CONTROL(g.Command7),
-                                               {},
-                                               "Game over, your score 120, computer's score "
-                                               "130, the computer won. "
-                                               "Choose a level for the next game."},
-                                           AnnouncementCase{
-                                               "ARightGuessThatDraws",
-                                               [](Worvane& g, test::FakePlatform& fake) {
-                                                   Lay(g.Text6, "cobalt");
-                                                   Lay(g.Text7, "frisky");
-                                                   Lay(g.Text8, "mellow");
-                                                   fake.answers = {Answer::Yes};
-                                               },
-                                               CONTROL(g.Command7),
-                                               {},
-                                               "Game over, your score 0, computer's score 0, a "
-                                               "draw. Choose a level for "
-                                               "the next game."},
-                                           AnnouncementCase{"AWrongGuess",
-                                                            [](Worvane& g, test::FakePlatform&) {
-                                                                Lay(g.Text6, "cobalt");
-                                                                Lay(g.Text7, "mellow");
-                                                                Lay(g.Text8, "frisky");
-                                                            },
-                                                            CONTROL(g.Command7),
-                                                            {},
-                                                            ""},
-                                           AnnouncementCase{
-                                               "TheComputersClaimEndsTheGame",
-                                               [](Worvane& g, test::FakePlatform& fake) {
-                                                   Lay(g.MyLetters, "bowelt");
-                                                   Lay(g.SwapLetters, "acsdfg");
-                                                   g.CandidateCount = 1;
-                                                   g.Candidates[0] = U"lowest";
-                                                   g.IndexCandidates();
-                                                   g.MyScore.text = U"1290";
-                                                   g.YourScore.text = U"200";
-                                                   fake.answers = {Answer::Yes};
-                                               },
-                                               CONTROL(g.Command13), PlainDeal(),
-                                               "You passed. The computer played lowest. Game "
-                                               "over, your score 200, "
-                                               "computer's score 280, the computer won. Choose "
-                                               "a level for the next "
-                                               "game."},
-                                           AnnouncementCase{"TickingShowResponses",
-                                                            Nothing,
-                                                            CONTROL(g.Check1),
-                                                            {},
-                                                            "Show Responses off."}),
+                         ::testing::Values(
+                             AnnouncementCase{"PickingUpALetter",
+                                              Nothing,
+                                              CONTROL(g.Text1(3)),
+                                              {},
+                                              "Picked up i from your letter 3."},
+                             AnnouncementCase{"SwappingTwoLetters",
+                                              [](Game& door, Worvane& g, test::FakePlatform&) {
+                                                  door.Press(g.Text1(1));
+                                              },
+                                              CONTROL(g.Text1(4)),
+                                              {},
+                                              "Swapped f and s, your letters s, r, i, f, k, y."},
+                             AnnouncementCase{"PuttingALetterBack",
+                                              [](Game& door, Worvane& g, test::FakePlatform&) {
+                                                  door.Press(g.Text1(2));
+                                              },
+                                              CONTROL(g.Text1(2)),
+                                              {},
+                                              "Put r back in your letter 2."},
+                             AnnouncementCase{"PressingAnEmptyBoxFirstPicksUpNothing",
+                                              [](Game&, Worvane& g, test::FakePlatform&) {
+                                                  g.Text1(2).text.clear();
+                                              },
+                                              CONTROL(g.Text1(2)),
+                                              {},
+                                              "Your letter 2 is empty, nothing picked up."},
+                             AnnouncementCase{"ExchangingWithTheSwapPanel",
+                                              [](Game& door, Worvane& g, test::FakePlatform&) {
+                                                  door.Press(g.Text1(2));
+                                              },
+                                              CONTROL(g.SwapLetters(4)),
+                                              {},
+                                              "Exchanged r for the swap letter l, "
+                                              "your letters f, l, i, s, "
+                                              "k, y, the swap panel "
+                                              "is used."},
+                             AnnouncementCase{"ALilacBoxWithNothingHeld",
+                                              Nothing,
+                                              CONTROL(g.SwapLetters(4)),
+                                              {},
+                                              ""},
+                             AnnouncementCase{"RotatingLeft",
+                                              Nothing,
+                                              CONTROL(g.Command4),
+                                              {},
+                                              "Rotated left, your letters r, i, s, k, y, f."},
+                             AnnouncementCase{"RotatingRightAsARingOfSeven",
+                                              [](Game& door, Worvane& g, test::FakePlatform&) {
+                                                  door.Press(g.Command16);
+                                              },
+                                              CONTROL(g.Command5),
+                                              {},
+                                              "Rotated right, your letters m, f, r, "
+                                              "i, s, k, and y beside "
+                                              "them."},
+                             AnnouncementCase{"MixingLetters",
+                                              Nothing,
+                                              CONTROL(g.Command6),
+                                              {0, 0.9, 0, 0.9, 0, 0},
+                                              "Mixed, your letters f, y, r, k, i, s."},
+                             AnnouncementCase{"MixingWithALetterInTheHand",
+                                              [](Game& door, Worvane& g, test::FakePlatform&) {
+                                                  door.Press(g.Text1(1));
+                                              },
+                                              CONTROL(g.Command6),
+                                              {},
+                                              ""},
+                             AnnouncementCase{"RotatingTheSwapLetters",
+                                              Nothing,
+                                              CONTROL(g.Command15),
+                                              {},
+                                              "Swap letters rotated, now e, l, l, o, w, m."},
+                             AnnouncementCase{"AddingTheSwapLetterToTheRow",
+                                              Nothing,
+                                              CONTROL(g.Command16),
+                                              {},
+                                              "The swap letter m joins the rotation of your "
+                                              "letters, the swap panel is "
+                                              "used."},
+                             AnnouncementCase{"LayingOutAWord",
+                                              Nothing,
+                                              CONTROL(g.Command9),
+                                              {},
+                                              "Laid out f, r, i, s, k, y, press them in the "
+                                              "order of your word."},
+                             AnnouncementCase{"PlacingALaidOutLetter",
+                                              [](Game& door, Worvane& g, test::FakePlatform&) {
+                                                  door.Press(g.Command9);
+                                              },
+                                              CONTROL(g.Text2(3)),
+                                              {},
+                                              "Placed i in your letter 1."},
+                             AnnouncementCase{"PlacingTheLastLaidOutLetter",
+                                              [](Game& door, Worvane& g, test::FakePlatform&) {
+                                                  door.Press(g.Command9);
+                                                  for (int i : {6, 5, 4, 3, 2})
+                                                      door.Press(g.Text2(i));
+                                              },
+                                              CONTROL(g.Text2(1)),
+                                              {},
+                                              "Placed f in your letter 6, your "
+                                              "letters y, k, s, i, r, f."},
+                             AnnouncementCase{"BuyingALetter",
+                                              [](Game&, Worvane& g, test::FakePlatform&) {
+                                                  g.YourScore.text = U"150";
+                                              },
+                                              CONTROL(g.Word2(3)),
+                                              {},
+                                              "Bought i for secret word 2, letter 3, paid 100 "
+                                              "points, your score 50."},
+                             AnnouncementCase{"BuyingWithoutTheMoney",
+                                              [](Game&, Worvane& g, test::FakePlatform&) {
+                                                  g.YourScore.text = U"90";
+                                              },
+                                              CONTROL(g.Word3(2)),
+                                              {},
+                                              "Not bought, your score is 90."},
+                             AnnouncementCase{"PressingAShownSecretLetter",
+                                              Nothing,
+                                              CONTROL(g.Word1(4)),
+                                              {},
+                                              ""},
+                             AnnouncementCase{"AWordAccepted",
+                                              [](Game&, Worvane& g, test::FakePlatform&) {
+                                                  Lay(g.Text1, "lowest");
+                                                  g.MyScore.text = U"30";
+                                              },
+                                              CONTROL(g.Command3),
+                                              Join({PlainDeal(), kComputerSwapsFirstLetters}),
+                                              "Your word lowest scored 50. The computer "
+                                              "swapped its c for the swap letter m. Your "
+                                              "score 50, computer's score 30. Your letters f, "
+                                              "r, i, s, k, y. Your go."},
+                             AnnouncementCase{"AWordNotInTheList",
+                                              [](Game&, Worvane& g, test::FakePlatform&) {
+                                                  Lay(g.Text1, "yksirf");
+                                              },
+                                              CONTROL(g.Command3), kComputerSwapsFirstLetters,
+                                              "Your word yksirf scored nothing. The "
+                                              "computer swapped its c "
+                                              "for the swap "
+                                              "letter m. Your score 0, computer's "
+                                              "score 0. Your go."},
+                             AnnouncementCase{"AnIncompleteWord",
+                                              [](Game& door, Worvane& g, test::FakePlatform&) {
+                                                  door.Press(g.Text1(1));
+                                              },
+                                              CONTROL(g.Command3),
+                                              {},
+                                              ""},
+                             AnnouncementCase{"PassingAndTheComputerPlaysAWord",
+                                              [](Game&, Worvane& g, test::FakePlatform&) {
+                                                  Lay(g.Text1, "yksirf");
+                                                  Lay(g.MyLetters, "bowelt");
+                                                  Lay(g.SwapLetters, "acsdfg");
+                                                  g.CandidateCount = 2;
+                                                  g.Candidates[0] = U"bowels";
+                                                  g.Candidates[1] = U"lowest";
+                                                  IndexCandidates(g);
+                                              },
+                                              CONTROL(g.Command13), PlainDeal(),
+                                              "You passed. The computer played lowest. Your "
+                                              "score 0, computer's score "
+                                              "50. Your letters f, r, i, s, k, y. Your go."},
+                             AnnouncementCase{"PassingAndTheComputerJumbles",
+                                              [](Game&, Worvane& g, test::FakePlatform&) {
+                                                  Lay(g.Text1, "yksirf");
+                                                  g.ComputerSwapCount = 3;
+                                              },
+                                              CONTROL(g.Command13), Join({{Coin(1)}, PlainDeal()}),
+                                              "You passed. The computer jumbled the letters. Your "
+                                              "score 0, "
+                                              "computer's "
+                                              "score 0. Your letters f, r, i, s, k, y. Your go."},
+                             AnnouncementCase{"Jumbling",
+                                              [](Game&, Worvane& g, test::FakePlatform&) {
+                                                  Lay(g.Text1, "yksirf");
+                                              },
+                                              CONTROL(g.Command14),
+                                              Join({PlainDeal(), kComputerSwapsFirstLetters}),
+                                              "You jumbled the letters. The computer swapped its "
+                                              "c for the "
+                                              "swap letter "
+                                              "m. Your score 0, computer's score 0. Your letters "
+                                              "f, r, i, "
+                                              "s, k, y. Your "
+                                              "go."},
+                             AnnouncementCase{"ARightGuessThatWins",
+                                              [](Game&, Worvane& g, test::FakePlatform& fake) {
+                                                  Lay(g.Text6, "cobalt");
+                                                  Lay(g.Text7, "frisky");
+                                                  Lay(g.Text8, "mellow");
+                                                  g.YourScore.text = U"60";
+                                                  g.MyScore.text = U"100";
+                                                  fake.answers = {Answer::Yes};
+                                              },
+                                              CONTROL(g.Command7),
+                                              {},
+                                              "Game over, your score 120, computer's score "
+                                              "100, you won. Choose a level "
+                                              "for the next game."},
+                             AnnouncementCase{"ARightGuessThatLoses",
+                                              [](Game&, Worvane& g, test::FakePlatform& fake) {
+                                                  Lay(g.Text6, "cobalt");
+                                                  Lay(g.Text7, "frisky");
+                                                  Lay(g.Text8, "mellow");
+                                                  g.YourScore.text = U"60";
+                                                  g.MyScore.text = U"130";
+                                                  fake.answers = {Answer::Yes};
+                                              },
+                                              CONTROL(g.Command7),
+                                              {},
+                                              "Game over, your score 120, computer's score "
+                                              "130, the computer won. "
+                                              "Choose a level for the next game."},
+                             AnnouncementCase{"ARightGuessThatDraws",
+                                              [](Game&, Worvane& g, test::FakePlatform& fake) {
+                                                  Lay(g.Text6, "cobalt");
+                                                  Lay(g.Text7, "frisky");
+                                                  Lay(g.Text8, "mellow");
+                                                  fake.answers = {Answer::Yes};
+                                              },
+                                              CONTROL(g.Command7),
+                                              {},
+                                              "Game over, your score 0, computer's score 0, a "
+                                              "draw. Choose a level for "
+                                              "the next game."},
+                             AnnouncementCase{"AWrongGuess",
+                                              [](Game&, Worvane& g, test::FakePlatform&) {
+                                                  Lay(g.Text6, "cobalt");
+                                                  Lay(g.Text7, "mellow");
+                                                  Lay(g.Text8, "frisky");
+                                              },
+                                              CONTROL(g.Command7),
+                                              {},
+                                              ""},
+                             AnnouncementCase{"TheComputersClaimEndsTheGame",
+                                              [](Game&, Worvane& g, test::FakePlatform& fake) {
+                                                  Lay(g.MyLetters, "bowelt");
+                                                  Lay(g.SwapLetters, "acsdfg");
+                                                  g.CandidateCount = 1;
+                                                  g.Candidates[0] = U"lowest";
+                                                  IndexCandidates(g);
+                                                  g.MyScore.text = U"1290";
+                                                  g.YourScore.text = U"200";
+                                                  fake.answers = {Answer::Yes};
+                                              },
+                                              CONTROL(g.Command13), PlainDeal(),
+                                              "You passed. The computer played lowest. Game "
+                                              "over, your score 200, "
+                                              "computer's score 280, the computer won. Choose "
+                                              "a level for the next "
+                                              "game."},
+                             AnnouncementCase{"TickingShowResponses",
+                                              Nothing,
+                                              CONTROL(g.Check1),
+                                              {},
+                                              "Show Responses off."}),
                          [](const ::testing::TestParamInfo<AnnouncementCase>& info) {
                              return std::string(info.param.name);
                          });
@@ -351,11 +337,11 @@ class AnnouncementsAtTheStart : public test::GameOnAWordList {
   protected:
     void SetUp() override {
         folder.Write({"cobalt", "frisky", "mellow", "lowest", "owlets", "bowels"});
-        game.Form_Load();
+        Form_Load(game);
     }
     std::string Press(Control& control) {
         const BoardBefore before = TakeBoardBefore(game);
-        game.Click(control);
+        door.Press(control);
         return U8(Announcement(before, game, control));
     }
 };
@@ -370,10 +356,10 @@ TEST_F(AnnouncementsAtTheStart, ALevelAndANewGame) {
 }
 
 TEST_F(AnnouncementsAtTheStart, GivingInStartsTheNextGame) {
-    game.Click(game.Option1(2));
+    door.Press(game.Option1(2));
     for (int r : {1, 2, 3}) fake.numbers.push_back(test::DrawEntry(r, 6));
     fake.Script(PlainDeal());
-    game.Click(game.Command1);
+    door.Press(game.Command1);
     for (int r : {4, 5, 6}) fake.numbers.push_back(test::DrawEntry(r, 6));
     fake.Script(PlainDeal());
     fake.answers = {Answer::Yes, Answer::Yes};

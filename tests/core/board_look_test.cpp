@@ -6,8 +6,8 @@
 #include "controls/board.h"
 #include "controls/board_look.h"
 #include "controls/control_names.h"
+#include "door/board_table.h"
 #include "game_view.h"
-#include "state/board_table.h"
 
 namespace worvane {
 namespace {
@@ -24,7 +24,7 @@ TEST(BoardLook, ContrastFollowsTheAccessibilityFormula) {
 
 // Every text box of the board, enabled and disabled.
 TEST(BoardLook, EveryTextBoxKeepsItsLetterReadableAndLooksDisabledWhenDisabled) {
-    const Board board(BoardTable());
+    const Board board(BoardLayout());
     int boxes = 0;
     for (const Control& c : board.Controls()) {
         if (c.kind != ControlKind::TextBox)
@@ -87,7 +87,7 @@ struct NameCase {
 class AccessibleNames : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(AccessibleNames, SayWhatTheControlIs) {
-    Board board(BoardTable());
+    Board board(BoardLayout());
     const NameCase& c = GetParam();
     const Control* control = board.Find(c.control, c.index);
     ASSERT_NE(control, nullptr);
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Every control the player works with has a name.
 TEST(AccessibleNamesOfTheBoard, EveryButtonAndLetterBoxHasOne) {
-    const Board board(BoardTable());
+    const Board board(BoardLayout());
     for (const Control& c : board.Controls()) {
         if ((c.kind == ControlKind::Button && c.name != "Command2") ||
             c.kind == ControlKind::TextBox || c.kind == ControlKind::OptionButton) {

@@ -9,8 +9,11 @@
 #include <string>
 
 #include "controls/board.h"
-#include "state/board_table.h"
+#include "door/board_table.h"
+#include "door/tab_order.h"
+#include "letters/letters.h"
 #include "state/worvane.h"
+#include "turns/turns.h"
 
 namespace worvane {
 namespace {
@@ -39,7 +42,7 @@ std::string ContainerName(const Control& c) {
 }
 
 TEST(BoardTable, EveryControlSitsInItsFrame) {
-    const Board board(BoardTable());
+    const Board board(BoardLayout());
     std::set<std::string> seen;
     std::set<std::string> displayNames;
     for (const Control& c : board.Controls()) {
@@ -65,7 +68,7 @@ TEST(BoardTable, EveryControlSitsInItsFrame) {
 }
 
 TEST(BoardTable, TheFirstSwapBoxSitsBesideTheYellowBoxesAndTheRestInTheSwapPanel) {
-    Board board(BoardTable());
+    Board board(BoardLayout());
     const ControlArray swap = board.Array("SwapLetters");
     ASSERT_EQ(swap.First(), 1);
     ASSERT_EQ(swap.Last(), 6);
@@ -80,7 +83,7 @@ struct IndexRange {
 };
 
 TEST(BoardTable, ControlArraysHaveTheirIndexRanges) {
-    Board board(BoardTable());
+    Board board(BoardLayout());
     const IndexRange ranges[] = {
         {"Option1", 0, 6},   {"Label4", 0, 2},      {"Text1", 1, 6}, {"Text2", 1, 6},
         {"MyLetters", 1, 6}, {"SwapLetters", 1, 6}, {"Word1", 1, 6}, {"Word2", 1, 6},
@@ -103,7 +106,7 @@ TEST(BoardTable, ControlArraysHaveTheirIndexRanges) {
 
 // The type command and the window both refuse a locked box; only the guesses are typed.
 TEST(BoardTable, OnlyTheGuessRowsCanBeTypedInto) {
-    const Board board(BoardTable());
+    const Board board(BoardLayout());
     for (const Control& c : board.Controls()) {
         if (c.kind != ControlKind::TextBox)
             continue;
@@ -113,7 +116,7 @@ TEST(BoardTable, OnlyTheGuessRowsCanBeTypedInto) {
 }
 
 TEST(BoardTable, AClickReachesOnlyAControlWhoseFramesAreAllShownAndEnabled) {
-    Board board(BoardTable());
+    Board board(BoardLayout());
     Control& button = board.Single("Command3");  // in Frame10, in Frame4
     EXPECT_TRUE(Board::Reachable(button));
     board.Single("Frame4").visible = false;
@@ -127,35 +130,21 @@ TEST(BoardTable, AClickReachesOnlyAControlWhoseFramesAreAllShownAndEnabled) {
     EXPECT_FALSE(Board::Reachable(board.Single("Command8")));
 }
 
-// The controls whose click runs a handler, and those whose click can be idle, as their rows say.
-TEST(BoardTable, HandlersAndIdleTestsSitOnTheirControls) {
-    const Board board(BoardTable());
-    std::set<std::string> handled;
-    std::set<std::string> idling;
+// A click on a control runs its handler; the keyboard must reach every such control too, or a
+// player without a mouse could not make that move. (Which handler each control runs is pinned by
+// the scenario transcripts, which click every one the player can reach.)
+TEST(BoardTable, EveryControlWithAHandlerIsReachedByTheKeyboard) {
+    const Board board(BoardLayout());
     for (const Control& c : board.Controls()) {
-        if (c.onClick.plain != nullptr || c.onClick.indexed != nullptr)
-            handled.insert(c.name);
-        if (c.idleWhen.ofGame != nullptr || c.idleWhen.ofControl != nullptr)
-            idling.insert(c.name);
+        if (HasClickHandler(c)) {
+            EXPECT_TRUE(TakesTab(c)) << c.DisplayName();
+        }
     }
-    EXPECT_EQ(handled, (std::set<std::string>{
-                           "Option1",   "Command1", "Text1",     "Command4",    "Command5",
-                           "Command6",  "Command9", "Text2",     "SwapLetters", "Command15",
-                           "Command16", "Command3", "Command13", "Command14",   "Command8",
-                           "Word1",     "Word2",    "Word3",     "Command7",    "Command10"}));
-    EXPECT_EQ(idling, (std::set<std::string>{"Command4", "Command5", "Command6", "Command9",
-                                             "Text2", "SwapLetters", "Command15", "Command3",
-                                             "Command13", "Command14", "Word1", "Word2", "Word3",
-                                             "Command7", "Command10"}));
-    // Both rows of the split arrays carry the one handler.
-    EXPECT_EQ(board.Find("SwapLetters", 1)->onClick.indexed, &Worvane::SwapLetters_Click);
-    EXPECT_EQ(board.Find("SwapLetters", 6)->onClick.indexed, &Worvane::SwapLetters_Click);
-    EXPECT_EQ(board.Find("Option1", 0)->onClick.indexed, &Worvane::Option1_Click);
 }
 
 struct FaultyTable {
     const char* name;
-    std::vector<ControlSpec> rows;
+    std::vector<BoardRow> rows;
 };
 
 void PrintTo(const FaultyTable& c, std::ostream* os) {
@@ -164,41 +153,50 @@ void PrintTo(const FaultyTable& c, std::ostream* os) {
 
 class FaultyTables : public ::testing::TestWithParam<FaultyTable> {};
 
-// A slip in a row is refused when the board is made, so any test that makes one finds it.
-TEST_P(FaultyTables, AreRefused) {
-    EXPECT_THROW(Board{GetParam().rows}, std::logic_error);
+// The board from rows as the game makes it: their handlers checked, then their controls made.
+void MakeBoard(const std::vector<BoardRow>& rows) {
+    CheckHandlers(rows);
+    std::vector<ControlSpec> layout;
+    for (const BoardRow& row : rows) layout.push_back(row.control);
+    const Board board(layout);
 }
 
-const ClickHandler kPress{.plain = &Worvane::Command3_Click};
-const ClickHandler kLetter{.indexed = &Worvane::Text1_Click};
+// A slip in a row is refused when the board is made, so any test that makes one finds it.
+TEST_P(FaultyTables, AreRefused) {
+    EXPECT_THROW(MakeBoard(GetParam().rows), std::logic_error);
+}
+
+const ClickHandler kPress{.plain = &Command9_Click};
+const ClickHandler kLetter{.indexed = &Text1_Click};
 
 INSTANTIATE_TEST_SUITE_P(
     BoardTable, FaultyTables,
     ::testing::Values(
-        FaultyTable{
-            "ArrayRowsWithTwoHandlers",
-            {{.name = "Box", .indices = {1, 2}, .onClick = kLetter},
-             {.name = "Box", .indices = {3, 3}, .onClick = {.indexed = &Worvane::Text2_Click}}}},
+        FaultyTable{"ArrayRowsWithTwoHandlers",
+                    {{.control = {.name = "Box", .indices = {1, 2}}, .onClick = kLetter},
+                     {.control = {.name = "Box", .indices = {3, 3}},
+                      .onClick = {.indexed = &Text2_Click}}}},
         FaultyTable{"ArrayRowsWithTwoIdleTests",
-                    {{.name = "Box",
-                      .indices = {1, 2},
+                    {{.control = {.name = "Box", .indices = {1, 2}},
                       .onClick = kLetter,
-                      .idleWhen = {.ofGame = &Worvane::LetterIsHeld}},
-                     {.name = "Box", .indices = {3, 3}, .onClick = kLetter}}},
+                      .idleWhen = {.ofGame = &LetterIsHeld}},
+                     {.control = {.name = "Box", .indices = {3, 3}}, .onClick = kLetter}}},
         FaultyTable{"ArrayRowsWithTwoSpokenNames",
-                    {{.name = "Box", .indices = {1, 2}, .spoken = {U"Box "}},
-                     {.name = "Box", .indices = {3, 3}, .spoken = {U"Other box "}}}},
-        FaultyTable{"OneControlWithAnArraysHandler", {{.name = "Button", .onClick = kLetter}}},
+                    {{.control = {.name = "Box", .indices = {1, 2}, .spoken = {U"Box "}}},
+                     {.control = {.name = "Box", .indices = {3, 3}, .spoken = {U"Other box "}}}}},
+        FaultyTable{"OneControlWithAnArraysHandler",
+                    {{.control = {.name = "Button"}, .onClick = kLetter}}},
         FaultyTable{"AnArrayWithOneControlsHandler",
-                    {{.name = "Box", .indices = {1, 2}, .onClick = kPress}}},
+                    {{.control = {.name = "Box", .indices = {1, 2}}, .onClick = kPress}}},
         FaultyTable{"AnIdleTestWithoutAHandler",
-                    {{.name = "Button", .idleWhen = {.ofGame = &Worvane::GoIsEnding}}}},
+                    {{.control = {.name = "Button"}, .idleWhen = {.ofGame = &GoIsEnding}}}},
         FaultyTable{"AContainerAfterWhatItHolds",
-                    {{.name = "Button", .container = "Frame"}, {.name = "Frame"}}}),
+                    {{.control = {.name = "Button", .container = "Frame"}},
+                     {.control = {.name = "Frame"}}}}),
     [](const ::testing::TestParamInfo<FaultyTable>& info) { return std::string(info.param.name); });
 
 TEST(BoardTable, TheTablesOwnRowsAreAccepted) {
-    EXPECT_NO_THROW(Board{BoardTable()});
+    EXPECT_NO_THROW(MakeBoard(BoardTable()));
 }
 
 }  // namespace

@@ -4,9 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
+#include "door/game.h"
 #include "game_fixture.h"
 #include "game_view.h"
+#include "turns/turns.h"
+#include "wordlist/wordlist.h"
 
 namespace worvane::test {
 namespace {
@@ -46,14 +51,14 @@ class CandidatePass : public test::GameOnAWordList {
         std::vector<std::string> lines;
         for (const Entry& e : kEntries) lines.push_back(e.word);
         folder.Write(lines);
-        game.CountEntries();
+        CountEntries(game);
         game.HiddenWords = {U"", U"cobalt", U"frisky", U"mellow"};
         game.CandidateCount = 0;
     }
 };
 
 TEST_F(CandidatePass, ListsEveryEntryTheSecretLettersCanSpellInFileOrder) {
-    game.BuildCandidateList();
+    BuildCandidateList(game);
     std::vector<std::string> expected;
     for (const Entry& e : kEntries) {
         if (e.listed)
@@ -71,20 +76,20 @@ TEST_F(CandidatePass, ListsEveryEntryTheSecretLettersCanSpellInFileOrder) {
 }
 
 TEST_F(CandidatePass, APassAppendsToTheListAndNeverEmptiesIt) {
-    game.BuildCandidateList();
+    BuildCandidateList(game);
     const auto once = CandidateList(game);
-    game.BuildCandidateList();
+    BuildCandidateList(game);
     auto twice = once;
     twice.insert(twice.end(), once.begin(), once.end());
     EXPECT_EQ(CandidateList(game), twice);
 }
 
 TEST_F(CandidatePass, TheSameWordsInAnotherOrderSpellTheSameEntries) {
-    game.BuildCandidateList();
+    BuildCandidateList(game);
     const auto forwards = CandidateList(game);
     game.HiddenWords = {U"", U"mellow", U"cobalt", U"frisky"};
     game.CandidateCount = 0;
-    game.BuildCandidateList();
+    BuildCandidateList(game);
     EXPECT_EQ(CandidateList(game), forwards);
 }
 
@@ -92,9 +97,44 @@ TEST_F(CandidatePass, TheSameWordsInAnotherOrderSpellTheSameEntries) {
 // of the third word drops out, so frisky cannot even spell itself.
 TEST_F(CandidatePass, OnlyTheFirstEighteenSecretLettersCount) {
     game.HiddenWords = {U"", U"mellows", U"cobalt", U"frisky"};
-    game.BuildCandidateList();
+    BuildCandidateList(game);
     EXPECT_EQ(CandidateList(game),
               (std::vector<std::string>{"cobalt", "lowest", "cobaltic", "mellow", "mellowed"}));
+}
+
+// The fill repeats the first pass's matches up to 300, and files them for the computer's
+// searches once: the first pass's places, each under its word's anagram key, and none of the
+// last set-up's.
+TEST_F(CandidatePass, TheFillRepeatsThePassAndFilesItOnce) {
+    std::vector<std::size_t> passes;
+    for (const auto& secretWords : {std::array<Text, 4>{U"", U"cobalt", U"frisky", U"mellow"},
+                                    std::array<Text, 4>{U"", U"mellows", U"cobalt", U"frisky"}}) {
+        game.HiddenWords = secretWords;
+        game.CandidateCount = 0;
+        BuildCandidateList(game);
+        const std::vector<std::string> pass = CandidateList(game);
+        FillCandidateList(game);
+
+        const std::vector<std::string> list = CandidateList(game);
+        ASSERT_EQ(list.size() % pass.size(), 0u);
+        EXPECT_EQ(list.size() - pass.size() < 300, list.size() >= 300) << "the fewest passes";
+        for (std::size_t i = 0; i < list.size(); ++i) ASSERT_EQ(list[i], pass[i % pass.size()]);
+
+        std::vector<Integer> filed;
+        for (const auto& [key, first] : game.FirstAnagram) {
+            for (Integer p = first; p != Worvane::kNoPlace;
+                 p = game.NextAnagram[static_cast<std::size_t>(p)]) {
+                EXPECT_EQ(KeyOf(game.Candidates[static_cast<std::size_t>(p)]), key);
+                filed.push_back(p);
+            }
+        }
+        std::sort(filed.begin(), filed.end());
+        std::vector<Integer> firstPass(pass.size());
+        for (std::size_t i = 0; i < pass.size(); ++i) firstPass[i] = static_cast<Integer>(i);
+        EXPECT_EQ(filed, firstPass);
+        passes.push_back(list.size() / pass.size());
+    }
+    EXPECT_EQ(passes, (std::vector<std::size_t>{30, 60})) << "10 matches, then 5";
 }
 
 // Secret words of five letters cannot spell even themselves, so a pass finds nothing; the
@@ -103,11 +143,12 @@ TEST(CandidateFill, NoMatchAtAllLeavesTheListEmpty) {
     FakePlatform fake;
     WordListFolder folder;
     folder.Write({"abcde", "fghij", "klmno"});
-    Worvane game(fake, folder.LexiconPath());
-    game.CountEntries();
+    Game door{fake, folder.LexiconPath()};
+    Worvane& game = door.State();
+    CountEntries(game);
     game.HiddenWords = {U"", U"abcde", U"fghij", U"klmno"};
     game.CandidateCount = 7;
-    game.FillCandidateList();
+    FillCandidateList(game);
     EXPECT_EQ(game.CandidateCount, 0);
 }
 

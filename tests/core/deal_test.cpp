@@ -8,8 +8,11 @@
 
 #include "board_snapshot.h"
 #include "case_names.h"
+#include "door/game.h"
 #include "fake_platform.h"
 #include "game_view.h"
+#include "letters/letters.h"
+#include "session/session.h"
 #include "state/worvane.h"
 
 namespace worvane {
@@ -55,10 +58,11 @@ class Deal : public ::testing::TestWithParam<DealCase> {};
 TEST_P(Deal, LandsEachDrawnLetterInItsBox) {
     const DealCase& c = GetParam();
     FakePlatform fake;
-    Worvane game(fake, "/nonexistent/worvane/Lexicon.txt");
+    Game door{fake, "/nonexistent/worvane/Lexicon.txt"};
+    Worvane& game = door.State();
     game.HiddenWords = {U"", FromUtf8(c.words[0]), FromUtf8(c.words[1]), FromUtf8(c.words[2])};
     fake.Script(c.numbers);
-    game.DealLetters();
+    DealLetters(game);
     EXPECT_EQ(Row(game.MyLetters), c.computer);
     EXPECT_EQ(Row(game.Text1), c.player);
     EXPECT_EQ(Row(game.SwapLetters), c.swapPanel);
@@ -137,11 +141,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DealPool, TheEighteenBoxesHoldExactlyTheSecretLetters) {
     FakePlatform fake;
-    Worvane game(fake, "/nonexistent/worvane/Lexicon.txt");
+    Game door{fake, "/nonexistent/worvane/Lexicon.txt"};
+    Worvane& game = door.State();
     game.HiddenWords = {U"", U"banana", U"cobalt", U"mellow"};
     for (double u : {0.0, 0.13, 0.5, 0.77, 0.999}) {
         fake.Script(std::vector<double>(18, u));
-        game.DealLetters();
+        DealLetters(game);
         std::string dealt = Row(game.MyLetters) + Row(game.Text1) + Row(game.SwapLetters);
         std::string pool = "bananacobaltmellow";
         std::sort(dealt.begin(), dealt.end());
@@ -153,10 +158,11 @@ TEST(DealPool, TheEighteenBoxesHoldExactlyTheSecretLetters) {
 class DealFixture : public ::testing::Test {
   protected:
     FakePlatform fake;
-    Worvane game{fake, "/nonexistent/worvane/Lexicon.txt"};
+    Game door{fake, "/nonexistent/worvane/Lexicon.txt"};
+    Worvane& game = door.State();
 
     void SetUp() override {
-        game.Form_Load();
+        Form_Load(game);
         game.HiddenWords = {U"", U"abcdef", U"ghijkl", U"mnopqr"};
         // What the last turn left behind.
         for (int i = 1; i <= 6; ++i) {
@@ -179,7 +185,7 @@ TEST_F(DealFixture, AnnouncesItselfOnlyWhenShowResponsesIsChecked) {
         fake.numbers.clear();
         fake.Script(DealTaking(Repeat(1, 18)));
         game.Check1.checked = checked;
-        game.DealLetters();
+        DealLetters(game);
         if (checked) {
             ASSERT_EQ(fake.messages.size(), 1u);
             EXPECT_EQ(U8(fake.messages[0].text), "Letters Jumbled");
@@ -203,7 +209,7 @@ TEST_F(DealFixture, LettersJumbledShowsTheNewLettersAndTheOldLayOutRow) {
         EXPECT_EQ(Row(game.Text2), "wv____");
         EXPECT_EQ(game.ComputerSwapCount, 3);
     };
-    game.DealLetters();
+    DealLetters(game);
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(Row(game.Text2), "______");
 }
@@ -216,7 +222,7 @@ TEST_F(DealFixture, EmptiesTheLayOutRowEnablesTheSwapBoxesAndResetsTheSwapCount)
     game.Label5.visible = false;
     const BoardSnapshot before(game.board());
 
-    game.DealLetters();
+    DealLetters(game);
 
     EXPECT_EQ(Row(game.Text2), "______");
     for (int i = 1; i <= 6; ++i) EXPECT_TRUE(game.SwapLetters(i).enabled) << i;

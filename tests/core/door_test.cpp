@@ -14,6 +14,8 @@
 #include "door/game.h"
 #include "fake_platform.h"
 #include "game_view.h"
+#include "letters/letters.h"
+#include "session/session.h"
 #include "state/worvane.h"
 
 namespace worvane {
@@ -85,11 +87,11 @@ INSTANTIATE_TEST_SUITE_P(
                   [](Worvane& g) { g.Frame4.enabled = false; }, false},
         // Its row's idle test holds: the handler would do nothing.
         PressCase{"RotateWhileALetterIsHeld", [](Worvane& g) -> Control& { return g.Command4; },
-                  [](Worvane& g) { g.Text1_Click(2); }, false},
+                  [](Worvane& g) { Text1_Click(g, 2); }, false},
         // "Submit Word" checks the row and asks the word list; behind the level choice it cannot
         // be reached, and the door keeps it from running.
         PressCase{"SubmitAtTheLevelChoice", [](Worvane& g) -> Control& { return g.Command3; },
-                  [](Worvane& g) { g.Form_Load(); }, false},
+                  [](Worvane& g) { Form_Load(g); }, false},
         PressCase{"YellowBox", [](Worvane& g) -> Control& { return g.Text1(2); }, [](Worvane&) {},
                   true}),
     PressCaseName);

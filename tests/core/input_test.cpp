@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "board_snapshot.h"
+#include "door/board_table.h"
 #include "door/game.h"
 #include "fake_platform.h"
 #include "game_view.h"
+#include "letters/letters.h"
+#include "session/session.h"
 #include "state/worvane.h"
 
 namespace worvane {
@@ -24,7 +27,7 @@ using test::U8;
 class Input : public ::testing::Test {
   protected:
     Input() {
-        game.Form_Load();
+        Form_Load(game);
         test::ShowBoard(game);
     }
 
@@ -98,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedTyping{"SecretWordsFrameDisabled", [](Worvane& g) -> Control& { return g.Text6(2); },
                       [](Worvane& g) { g.Frame2.enabled = false; }},
         RefusedTyping{"GuessRowAtTheLevelChoice", [](Worvane& g) -> Control& { return g.Text7(1); },
-                      [](Worvane& g) { g.Form_Load(); }},
+                      [](Worvane& g) { Form_Load(g); }},
         RefusedTyping{"Button", [](Worvane& g) -> Control& { return g.Command3; }, [](Worvane&) {}},
         RefusedTyping{"Label", [](Worvane& g) -> Control& { return g.Label5; }, [](Worvane&) {}}),
     NameOf);
@@ -120,15 +123,15 @@ std::string ClickCaseName(const ::testing::TestParamInfo<ClickCase>& info) {
 
 class ClickIgnored : public Input, public ::testing::WithParamInterface<ClickCase> {};
 
-// What the keyboard is told it may pass by, the row's idle test, is exactly what the handler
-// ignores: a click there changes nothing and says nothing; a click on the others does something.
-TEST_P(ClickIgnored, MatchesWhatTheHandlerDoes) {
+// The row's idle test holds exactly where a click must do nothing: the front door turns the click
+// away, and it changes nothing and says nothing; a click on the others does something.
+TEST_P(ClickIgnored, WhereTheRowsIdleTestHolds) {
     GetParam().arrange(game);
     Control& target = GetParam().target(game);
-    EXPECT_EQ(game.IgnoresClickNow(target), GetParam().ignored);
+    EXPECT_EQ(IgnoresClickNow(game, target), GetParam().ignored);
 
     const BoardSnapshot before(game.board());
-    game.Click(target);
+    door.Press(target);
     const bool somethingHappened =
         !before.ChangedIn(game.board()).empty() || !fake.messages.empty();
     EXPECT_EQ(somethingHappened, !GetParam().ignored);
@@ -142,14 +145,14 @@ INSTANTIATE_TEST_SUITE_P(
         ClickCase{"LayOutBoxWithALetter", [](Worvane& g) -> Control& { return g.Text2(3); },
                   [](Worvane& g) {
                       test::Lay(g.Text1, "stream");
-                      g.Command9_Click();
+                      Command9_Click(g);
                   },
                   false},
         ClickCase{"LayOutBoxWhoseLetterWentDown", [](Worvane& g) -> Control& { return g.Text2(3); },
                   [](Worvane& g) {
                       test::Lay(g.Text1, "stream");
-                      g.Command9_Click();
-                      g.Text2_Click(3);
+                      Command9_Click(g);
+                      Text2_Click(g, 3);
                   },
                   true},
         ClickCase{"ShownSecretLetter", [](Worvane& g) -> Control& { return g.Word2(4); },
@@ -162,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClickCase{"RotateWhileALetterIsHeld", [](Worvane& g) -> Control& { return g.Command5; },
                   [](Worvane& g) {
                       test::Lay(g.Text1, "stream");
-                      g.Text1_Click(2);
+                      Text1_Click(g, 2);
                   },
                   true},
         ClickCase{"RotateAFullRow", [](Worvane& g) -> Control& { return g.Command4; },
@@ -192,13 +195,13 @@ INSTANTIATE_TEST_SUITE_P(
                   [](Worvane& g) {
                       test::Lay(g.Text1, "stream");
                       test::Lay(g.SwapLetters, "planet");
-                      g.Text1_Click(2);
+                      Text1_Click(g, 2);
                   },
                   false},
         ClickCase{"RotateAUsedSwapPanel", [](Worvane& g) -> Control& { return g.Command15; },
                   [](Worvane& g) {
                       test::Lay(g.SwapLetters, "planet");
-                      g.Command16_Click();
+                      Command16_Click(g);
                   },
                   true},
         ClickCase{"RotateTheSwapPanel", [](Worvane& g) -> Control& { return g.Command15; },
@@ -254,7 +257,7 @@ TEST_F(Input, TheCheckBoxCannotBeSetWhereThePlayerCannotReachIt) {
 }
 
 TEST_F(Input, OnlyTheCheckBoxCanBeSet) {
-    game.Form_Load();
+    Form_Load(game);
     const BoardSnapshot before(game.board());
     // An option button is chosen by a click, which would run the level choice.
     EXPECT_FALSE(door.SetChecked(game.Option1(3), true));

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "letters/letters.h"
 #include "turns_fixture.h"
 
 namespace worvane {
@@ -47,21 +48,18 @@ class PassedLayOut : public MidGame, public ::testing::WithParamInterface<Passed
         std::string name;
         int index = 0;
         in >> name >> index;
-        if (name == "Text1") {
-            game.Text1_Click(index);
-        } else if (name == "Text2") {
-            game.Text2_Click(index);
-        } else if (name == "SwapLetters") {
-            game.SwapLetters_Click(index);
+        // As the player clicks: a click that would do nothing does nothing.
+        if (name == "Text1" || name == "Text2" || name == "SwapLetters") {
+            door.Press(*game.board().Find(name, index));
         } else if (click == "Lay Out Word") {
-            game.Command9_Click();
+            door.Press(game.Command9);
         } else if (click == "<") {
-            game.Command4_Click();
+            door.Press(game.Command4);
         } else if (click == ">") {
-            game.Command5_Click();
+            door.Press(game.Command5);
         } else if (click == "Pass") {
             fake.Script({Coin(0), Box(6), Box(6)});
-            game.Command13_Click();
+            Command13_Click(game);
         } else {
             FAIL() << "no such click: " << click;
         }

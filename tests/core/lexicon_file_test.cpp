@@ -15,6 +15,7 @@
 #include "lexicon/entries.h"
 #include "lexicon/file.h"
 #include "lexicon/fixed_path.h"
+#include "scratch_folder.h"
 #include "settled_file.h"
 #include "word_list_folder.h"
 
@@ -77,7 +78,7 @@ TEST_P(EntryReaderCases, SplitsTheFileIntoEntries) {
 
 // An entry, a line end or a byte-order mark split between two reads reads as a whole one.
 TEST_P(EntryReaderCases, ReadsTheSameWhateverPiecesTheBytesArriveIn) {
-    for (std::size_t piece : {1u, 2u, 3u, 5u}) {
+    for (std::size_t piece : {1u, 2u, 3u, 5u, 17u, 100u}) {
         EXPECT_EQ(SplitInPieces(GetParam().bytes, piece), GetParam().entries)
             << "pieces of " << piece;
     }
@@ -122,6 +123,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "cobalt\n" + std::string(500, 'q') + "\nfrisky\n" + std::string(300, ' ') +
                       ",mellow\n" + std::string(100, 'q') + "\n",
                   V{"cobalt", "frisky", "mellow"}},
+        // Entries longer than a glance, each kind of separator after another, so that each is
+        // searched for beyond the next separator of another kind.
+        SplitCase{
+            "LongEntriesBetweenEveryKindOfSeparator",
+            std::string(9, 'a') + "," + std::string(20, 'b') + "\r" + std::string(30, 'c') + "\n" +
+                std::string(10, 'd') + "\r\n" + std::string(73, 'x') + "," + std::string(72, 'f') +
+                "\n" + std::string(12, 'g') + "\r" + std::string(16, 'h'),
+            V{std::string(9, 'a'), std::string(20, 'b'), std::string(30, 'c'), std::string(10, 'd'),
+              std::string(72, 'f'), std::string(12, 'g'), std::string(16, 'h')}},
         SplitCase{"EmptyFile", "", V{}}, SplitCase{"OnlyByteOrderMark", "\xEF\xBB\xBF", V{}},
         SplitCase{"OnlyLineEndsAndCommas", "\r\n\n,,\r\n", V{}}),
     test::CaseName());
@@ -207,6 +217,12 @@ TEST(EntryReader, WantsNoMoreBytesOnceTheLastEntryCountedIsComplete) {
     EXPECT_EQ(Texts(entries), (V{"cobalt", "frisky"}));
 }
 
+std::string Repeat(std::string_view bytes, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += bytes;
+    return out;
+}
+
 struct LongEntryCase {
     const char* name;
     std::string bytes;
@@ -242,7 +258,18 @@ INSTANTIATE_TEST_SUITE_P(
         LongEntryCase{"AccentedLettersCountTheirBytes", "éclair\nécrin", V{"écrin"}},
         LongEntryCase{"AMegabyteLine", std::string(1'000'000, 'q') + "\r\nfrisky,mellow",
                       V{"frisky", "mellow"}},
-        LongEntryCase{"LastLineTooLong", "frisky\nmellows", V{"frisky"}}),
+        LongEntryCase{"LastLineTooLong", "frisky\nmellows", V{"frisky"}},
+        // Long runs of blanks, of every kind, are passed in blocks: a letter a few blocks in,
+        // and the blanks after it, are still found.
+        LongEntryCase{"EveryKindOfBlankAround",
+                      Repeat(" \t\v\f", 40) + "cobalt" + Repeat("\f\v\t ", 40) + "\nfrisky",
+                      V{"cobalt", "frisky"}},
+        LongEntryCase{"ALetterBlocksIntoBlanks",
+                      std::string(129, ' ') + "q" + std::string(129, '\t') + ",frisky",
+                      V{"q", "frisky"}},
+        LongEntryCase{"ALetterBlocksBeforeTheLineEnd",
+                      "cobalt\n" + std::string(190, ' ') + "z" + std::string(3, ' ') + "\n",
+                      V{"cobalt", "z"}}),
     test::CaseName());
 
 // No letter takes more than four bytes, so the entries the board could ever hold are kept.
@@ -535,10 +562,27 @@ TEST(FixedLexiconPath, IsInTheShareFolderBesideTheProgramsFolder) {
     }
 }
 #else
-TEST(FixedLexiconPath, IsTheRootOfDriveC) {
+// The Windows stage puts the bundled list at C:\Lexicon.txt, as an installation does.
+TEST(FixedLexiconPath, IsTheRootOfDriveCWhenAListIsThere) {
+    ASSERT_TRUE(std::filesystem::is_regular_file(L"C:\\Lexicon.txt"));
     EXPECT_EQ(FixedLexiconPath("D:\\Games\\Worvane"), std::filesystem::path(L"C:\\Lexicon.txt"));
 }
 #endif
+
+// C:\Lexicon.txt and the list beside the program, stood in for by two places in a scratch
+// folder: the first where a file is there, the second where nothing or a folder is.
+TEST(FixedLexiconPath, TheFixedPlaceWhenAFileIsThereElseTheOneBesideTheProgram) {
+    const test::ScratchFolder scratch;
+    const std::filesystem::path root = scratch.Path() / "root" / "Lexicon.txt";
+    const std::filesystem::path beside = scratch.Path() / "program" / "Lexicon.txt";
+    std::filesystem::create_directories(root.parent_path());
+    EXPECT_EQ(FileThereOr(root, beside), beside) << "nothing at the fixed place";
+    std::filesystem::create_directory(root);
+    EXPECT_EQ(FileThereOr(root, beside), beside) << "a folder at the fixed place";
+    std::filesystem::remove(root);
+    std::ofstream(root) << "animal\n";
+    EXPECT_EQ(FileThereOr(root, beside), root);
+}
 
 }  // namespace
 }  // namespace worvane

@@ -9,6 +9,7 @@
 #include "case_names.h"
 #include "game_fixture.h"
 #include "game_view.h"
+#include "session/session.h"
 
 namespace worvane::test {
 namespace {
@@ -22,12 +23,12 @@ std::vector<double> Draws(std::initializer_list<int> entries, int count) {
 
 class NewGame : public GameOnAWordList {
   protected:
-    void SetUp() override { game.Form_Load(); }
+    void SetUp() override { Form_Load(game); }
 
     // The player clicks a level and "OK".
     void Start(int level) {
-        game.Click(game.Option1(level));
-        game.Click(game.Command1);
+        door.Press(game.Option1(level));
+        door.Press(game.Command1);
     }
 };
 
@@ -107,7 +108,7 @@ TEST_F(NewGame, ALaterGameAnnouncesItsDealAndUsesOnlyItsOwnWords) {
     fake.Script(PlainDeal());
     std::string captionAtMessage;
     fake.onMessage = [&](const ShownMessage&) { captionAtMessage = U8(game.Caption); };
-    game.Command1_Click();
+    Command1_Click(game);
 
     ASSERT_EQ(fake.messages.size(), 1u);
     EXPECT_EQ(U8(fake.messages[0].text), "Letters Jumbled");
@@ -132,7 +133,7 @@ TEST_F(NewGame, TheLastLevelClickedBeforeOkIsPlayed) {
     folder.Write(kFiveWords);
     fake.Script(Draws({1, 2, 3}, 5));
     fake.Script(PlainDeal());
-    game.Click(game.Option1(4));
+    door.Press(game.Option1(4));
     Start(2);
     EXPECT_EQ(game.Level, 2);
     EXPECT_EQ(U8(game.Caption), "Worvane - Level: 2   No. Of words with these letters:  300");
@@ -152,7 +153,7 @@ TEST_F(NewGame, OkBeforeALevelOnlyEmptiesTheGuessRowsCellsUsedWordsAndBonus) {
     game.YourScore.text = U"70";
     const BoardSnapshot before(game.board());
 
-    game.Click(game.Command1);
+    door.Press(game.Command1);
 
     std::vector<std::string> emptied;
     for (const Control& c : game.board().Controls()) {

@@ -5,17 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <iostream>
 #include <string>
 #include <vector>
 
 #include "board_snapshot.h"
 #include "case_names.h"
+#include "door/game.h"
 #include "fake_platform.h"
 #include "game_fixture.h"
 #include "game_view.h"
 #include "port/random_source.h"
+#include "secretwords/secretwords.h"
 #include "state/worvane.h"
+#include "turns/turns.h"
 #include "word_list_folder.h"
 
 namespace worvane {
@@ -32,7 +34,7 @@ using test::WordListFolder;
 // One game with its own platform. A test plays the same moves on two tables, queuing a click on
 // one of them only, and compares the two.
 struct Table {
-    explicit Table(const std::filesystem::path& lexicon) : game(fake, lexicon) {
+    explicit Table(const std::filesystem::path& lexicon) : door(fake, lexicon) {
         fake.numberSource = [this] { return numbers.Next(); };
         fake.answers.assign(8, Answer::Yes);
         // A level-3 game in progress on cobalt, frisky and mellow, dealt in pool order.
@@ -53,15 +55,14 @@ struct Table {
             ran = true;
             Control& control = target(game);
             ASSERT_TRUE(Board::Reachable(control)) << control.DisplayName();
-            std::cerr << "IN " << fake.numbersDrawn << " " << test::Row(game.Text1) << "\n";
-            game.Click(control);
-            std::cerr << "OUT " << fake.numbersDrawn << " " << test::Row(game.Text1) << "\n";
+            door.Press(control);
         };
     }
 
     FakePlatform fake;
     RandomSource numbers{7};
-    Worvane game;
+    Game door;
+    Worvane& game = door.State();
 };
 
 // What the player could tell apart: the board, the messages, the window and the hand.
@@ -108,16 +109,14 @@ TEST_P(QueuedInTheSetUp, DoesNothing) {
     }
     queued.QueueClick(GetParam().target);
 
-    plain.game.Command10_Click();
-    queued.game.Command10_Click();
+    Command10_Click(plain.game);
+    Command10_Click(queued.game);
 
     EXPECT_EQ(queued.fake.doEventsCount, 1);
     EXPECT_EQ(Differences(queued, plain), std::vector<std::string>{});
     EXPECT_EQ(U8(queued.game.YourScore.text), "150");
     EXPECT_EQ(test::Row(queued.game.Word1), "a__d__");
     EXPECT_EQ(queued.fake.NumbersLeft(), 0u);
-    std::cerr << "DBG " << queued.fake.numbersDrawn << " " << plain.fake.numbersDrawn << " "
-              << U8(queued.game.Caption) << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -152,8 +151,8 @@ TEST_P(QueuedWhileTheGoEnds, ActsOnlyIfItLeavesTheGoToEnd) {
     }
     queued.QueueClick(GetParam().target);
 
-    plain.game.Command13_Click();
-    queued.game.Command13_Click();
+    Command13_Click(plain.game);
+    Command13_Click(queued.game);
 
     EXPECT_EQ(queued.fake.doEventsCount, 1);
     EXPECT_EQ(Differences(queued, plain).empty(), !GetParam().acts);

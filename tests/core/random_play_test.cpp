@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "board_snapshot.h"
+#include "door/board_table.h"
 #include "door/game.h"
 #include "fake_platform.h"
 #include "port/random_source.h"
@@ -100,8 +101,8 @@ class RandomPlayer {
         const auto found = typed_.find(&box);
         return found == typed_.end() || found->second != box.text ? nullptr : &found->second;
     }
-    // Clicks on a control whose idle test held, and those of them that changed the board or
-    // showed a message all the same.
+    // Clicks on a control whose idle test held, and those of them that the front door took or
+    // that changed the board or showed a message all the same.
     long idleClicks() const { return idleClicks_; }
     long idleClicksThatActed() const { return idleClicksThatActed_; }
 
@@ -146,15 +147,16 @@ class RandomPlayer {
             // The question the handler may ask is answered through onMessage; prime one answer
             // so the first question of a handler finds it.
             fake_.answers.push_back(choices_.Next() < 0.5 ? Answer::Yes : Answer::No);
-            // What the keyboard passes by must be what the handler ignores, in any state.
+            // What the keyboard passes by the front door turns away, in any state, and leaves
+            // everything as it was.
             std::optional<test::BoardSnapshot> idleBefore;
             const std::size_t messages = fake_.messages.size();
-            if (game_->IgnoresClickNow(c))
+            if (IgnoresClickNow(*game_, c))
                 idleBefore.emplace(game_->board());
-            game_->Click(c);
+            const bool taken = door_->Press(c);
             if (idleBefore) {
                 ++idleClicks_;
-                if (!idleBefore->ChangedIn(game_->board()).empty() ||
+                if (taken || !idleBefore->ChangedIn(game_->board()).empty() ||
                     fake_.messages.size() != messages) {
                     ++idleClicksThatActed_;
                 }

@@ -15,10 +15,12 @@
 #include <utility>
 #include <vector>
 
+#include "door/board_table.h"
 #include "fake_platform.h"
 #include "game_view.h"
 #include "literal_search.h"
 #include "state/worvane.h"
+#include "turns/turns.h"
 
 namespace worvane {
 namespace {
@@ -65,7 +67,7 @@ struct World {
     bool repeatedPasses;  // a few matches listed again and again up to 300, as the set-up does
     int maxUsed;
     bool oddShapes;    // words of other lengths, and boxes empty or holding two letters
-    bool plainWrites;  // entries written over directly between searches
+    bool plainWrites;  // candidates written over, and words played, between searches
     std::vector<Outcome> mustSee;
 };
 
@@ -81,7 +83,7 @@ class Games {
     void NewGame() {
         fake_ = std::make_unique<FakePlatform>();
         fake_->numberSource = [this] { return std::uniform_real_distribution<>(0, 1)(rng_); };
-        game_ = std::make_unique<Worvane>(*fake_, "no-word-list-needed");
+        game_ = std::make_unique<Worvane>(*fake_, "no-word-list-needed", BoardLayout());
         sets_.clear();
         for (int s = 0; s < world_.letterSets; ++s) sets_.push_back(Letters(6));
         Worvane& g = *game_;
@@ -106,17 +108,13 @@ class Games {
         // Words past the list's end, which no search may reach.
         for (std::size_t i = listed.size(); i < Worvane::kMaxCandidates && Chance(0.5); ++i)
             g.Candidates[i] = Word();
-        g.IndexCandidates();
+        IndexCandidates(g);
 
-        const auto used = static_cast<Integer>(Pick(static_cast<std::size_t>(world_.maxUsed) + 1));
-        for (int k = 1; k <= Worvane::kMaxUsedWords; ++k) {
-            // Past the record's count only now and then, and never counted as played.
-            if (k > used && !Chance(0.1))
-                continue;
-            const Text w = listed.empty() || Chance(0.3) ? Word() : listed[Pick(listed.size())];
-            g.UsedWords.Set(static_cast<std::size_t>(k), w);
-        }
-        g.UsedWordCount = used;
+        // Played words, listed ones and others, some more than once.
+        const auto used = static_cast<int>(Pick(static_cast<std::size_t>(world_.maxUsed) + 1));
+        for (int k = 1; k <= used; ++k)
+            RecordPlayedWord(g,
+                             listed.empty() || Chance(0.3) ? Word() : listed[Pick(listed.size())]);
         g.LetterKey = Word();
         g.WordToCheck = Word();
         g.WordIsUsed = Chance(0.5) ? kTrue : kFalse;
@@ -146,7 +144,7 @@ class Games {
         const Outcome outcome = Classify(g, n, expected);
         const Integer usedBefore = g.UsedWordCount;
 
-        g.FindComputerWord();
+        FindComputerWord(g);
 
         SCOPED_TRACE(std::string("rack ") + U8(expectedKey) + ", " + Name(outcome));
         if (expected >= 0) {
@@ -210,7 +208,7 @@ class Games {
             if (m.text.starts_with(U"My Word:"))
                 shownBoxes = boxes();
         };
-        g.Command8_Click();
+        Command8_Click(g);
         fake_->onMessage = nullptr;
 
         SCOPED_TRACE(std::string("rack key ") + U8(expectedKey));
@@ -280,9 +278,9 @@ class Games {
             g.Candidates[Pick(static_cast<std::size_t>(std::max<int>(g.CandidateCount, 1)))] =
                 Word();
         // A changed list is indexed again, as the set-up indexes the list it fills.
-        g.IndexCandidates();
+        IndexCandidates(g);
         if (Chance(0.3))
-            g.UsedWords.Set(1 + Pick(Worvane::kMaxUsedWords), Word());
+            RecordPlayedWord(g, Word());
         if (Chance(0.2))
             g.Level = static_cast<Integer>(1 + Pick(6));
     }
@@ -292,13 +290,13 @@ class Games {
             return Outcome::EmptyRange;
         Text rack;
         for (int i = 1; i <= 6; ++i) rack += g.MyLetters(i).text;
-        const Text key = AnagramKey(rack);
+        const AnagramKey key = KeyOf(rack);
         bool playedAnagramBefore = false;
         bool anagramInRange = false;
         bool anagramPastRange = false;
         for (int i = 0; i < g.CandidateCount; ++i) {
             const Text& w = std::as_const(g.Candidates)[static_cast<std::size_t>(i)];
-            if (AnagramKey(w) != key)
+            if (KeyOf(w) != key)
                 continue;
             if (i >= n) {
                 anagramPastRange = true;
@@ -424,7 +422,7 @@ const World kWorlds[] = {
      .plainWrites = false,
      .mustSee = {Outcome::Played, Outcome::PlayedPastAPlayedAnagram, Outcome::NoneNoAnagram,
                  Outcome::NoneAnagramOnlyPastTheRange}},
-    {.name = "PlainWritesBetweenSearches",
+    {.name = "WritesBetweenSearches",
      .seed = 15,
      .games = 240,
      .searchesPerGame = 6,

@@ -13,6 +13,7 @@
 #include "case_names.h"
 #include "game_fixture.h"
 #include "game_view.h"
+#include "secretwords/secretwords.h"
 
 namespace worvane::test {
 namespace {
@@ -58,7 +59,7 @@ TEST_P(BuyingALetter, CostsAHundredPoints) {
     game.YourScore.text = FromUtf8(c.score);
     const BoardSnapshot before(game.board());
 
-    game.Click(game.Word2(3));
+    door.Press(game.Word2(3));
 
     EXPECT_EQ(U8(game.YourScore.text), c.scoreAfter);
     if (c.sold) {
@@ -94,7 +95,7 @@ TEST_F(SecretWords, AShownLetterIsNotForSale) {
         for (Control* cell : {&game.Word1(1), &game.Word1(4), &game.Word3(2)}) {
             SCOPED_TRACE(std::string(score) + " points, " + cell->DisplayName());
             const BoardSnapshot before(game.board());
-            game.Click(*cell);
+            door.Press(*cell);
             EXPECT_TRUE(before.ChangedIn(game.board()).empty());
             EXPECT_TRUE(fake.messages.empty());
         }
@@ -106,7 +107,7 @@ TEST_F(SecretWords, ABoughtLetterReplacesWhatWasTypedInItsGuessBox) {
     game.Text6(2).text = U"x";
     game.Text6(3).text = U"yy";
 
-    game.Word1_Click(2);
+    Word1_Click(game, 2);
 
     EXPECT_EQ(U8(game.Text6(2).text), "o");
     EXPECT_EQ(U8(game.Text6(3).text), "yy");
@@ -117,22 +118,22 @@ TEST_F(SecretWords, ABoughtLetterReplacesWhatWasTypedInItsGuessBox) {
 // place in two words costs twice.
 TEST_F(SecretWords, EachWordsCellsSellItsOwnLetters) {
     struct Family {
-        void (Worvane::*handler)(int);
+        void (*handler)(Worvane&, int);
         const ControlArray* cells;
         const ControlArray* guessRow;
         const char* letter;
         const char* scoreAfter;
     };
-    const Family families[] = {{&Worvane::Word1_Click, &game.Word1, &game.Text6, "l", "200"},
-                               {&Worvane::Word2_Click, &game.Word2, &game.Text7, "k", "100"},
-                               {&Worvane::Word3_Click, &game.Word3, &game.Text8, "o", "0"}};
+    const Family families[] = {{&Word1_Click, &game.Word1, &game.Text6, "l", "200"},
+                               {&Word2_Click, &game.Word2, &game.Text7, "k", "100"},
+                               {&Word3_Click, &game.Word3, &game.Text8, "o", "0"}};
     game.YourScore.text = U"300";
     for (const Family& f : families) {
         const Control& cell = (*f.cells)(5);
         const Control& guessBox = (*f.guessRow)(5);
         SCOPED_TRACE(cell.DisplayName());
         const BoardSnapshot before(game.board());
-        (game.*f.handler)(5);
+        f.handler(game, 5);
         EXPECT_EQ(Sorted(before.ChangedIn(game.board())),
                   Sorted({cell.DisplayName(), guessBox.DisplayName(), "YourScore"}));
         EXPECT_EQ(U8(cell.text), f.letter);
@@ -172,7 +173,7 @@ TEST_P(NotARightGuess, ShowsOneMessageChangesNothing) {
     game.MyScore.text = U"90";
     const BoardSnapshot before(game.board());
 
-    game.Command7_Click();
+    Command7_Click(game);
 
     ASSERT_EQ(MessageTexts(fake), std::vector<std::string>{c.message});
     EXPECT_EQ(U8(fake.messages[0].title), "Worvane");
@@ -223,7 +224,7 @@ TEST_P(RightGuess, DoublesTheScoreAndNamesTheWinner) {
         yoursAtMessage.push_back(U8(game.YourScore.text));
     };
 
-    game.Command7_Click();
+    Command7_Click(game);
 
     ASSERT_EQ(MessageTexts(fake),
               (std::vector<std::string>{"CORRECT!! Well Done", c.result, "Play Again"}));
@@ -254,7 +255,7 @@ TEST_F(SecretWords, ARightGuessEndsTheGameWithTheLevelChoice) {
     fake.answers = {Answer::Yes};
     const BoardSnapshot before(game.board());
 
-    game.Command7_Click();
+    Command7_Click(game);
 
     ASSERT_EQ(fake.messages.size(), 3u);
     EXPECT_EQ(U8(fake.messages[2].text), "Play Again");
@@ -289,7 +290,7 @@ TEST_F(SecretWords, NoToPlayAgainAfterARightGuessEndsTheProgramThere) {
     game.YourScore.text = U"80";
     fake.answers = {Answer::No};
 
-    EXPECT_THROW(game.Command7_Click(), ProgramEnded);
+    EXPECT_THROW(Command7_Click(game), ProgramEnded);
 
     EXPECT_EQ(fake.endProgramCount, 1);
     EXPECT_EQ(fake.messages.size(), 3u);
@@ -307,7 +308,7 @@ TEST_F(SecretWords, NotResigningChangesNothing) {
     const BoardSnapshot before(game.board());
     fake.answers = {Answer::No};
 
-    game.Command10_Click();
+    Command10_Click(game);
 
     ASSERT_EQ(MessageTexts(fake), std::vector<std::string>{kResign});
     EXPECT_EQ(fake.messages[0].buttons, Buttons::YesNo);
@@ -323,7 +324,7 @@ TEST_F(SecretWords, ResigningShowsTheWordsAndNoToPlayAgainEndsTheProgram) {
     const BoardSnapshot before(game.board());
     fake.answers = {Answer::Yes, Answer::No};
 
-    EXPECT_THROW(game.Command10_Click(), ProgramEnded);
+    EXPECT_THROW(Command10_Click(game), ProgramEnded);
 
     ASSERT_EQ(MessageTexts(fake),
               (std::vector<std::string>{kResign, "The Words Were: cobalt : frisky : mellow",
@@ -345,7 +346,7 @@ TEST_F(SecretWords, ResigningAndPlayingAgainStartsTheNextGameAtOnce) {
     game.MyScore.text = U"200";
     fake.answers = {Answer::Yes, Answer::Yes};
 
-    game.Command10_Click();
+    Command10_Click(game);
 
     EXPECT_EQ(MessageTexts(fake),
               (std::vector<std::string>{kResign, "The Words Were: cobalt : frisky : mellow",

@@ -6,10 +6,12 @@
 #include <utility>
 
 #include "controls/control_names.h"
+#include "door/board_table.h"
+#include "door/game.h"
+#include "door/spoken_control.h"
 #include "fake_platform.h"
 #include "game_view.h"
-#include "session/events.h"
-#include "session/spoken_control.h"
+#include "letters/letters.h"
 #include "state/worvane.h"
 #include "word_list_folder.h"
 
@@ -23,7 +25,8 @@ using test::U8;
 TEST(SpokenControls, EveryControlAClickReachesIsPressableAndNamed) {
     test::FakePlatform fake;
     test::WordListFolder folder;
-    const Worvane game(fake, folder.LexiconPath());
+    const Game door{fake, folder.LexiconPath()};
+    const Worvane& game = door.State();
     for (const Control& c : game.board().Controls()) {
         SCOPED_TRACE(c.DisplayName());
         const SpokenControl spoken = Speak(game, c);
@@ -44,10 +47,11 @@ TEST(SpokenControls, EveryControlAClickReachesIsPressableAndNamed) {
 TEST(SpokenControls, LetterBoxesSayTheirLetterTheHeldOneAndTheHiddenOnes) {
     test::FakePlatform fake;
     test::WordListFolder folder;
-    Worvane game(fake, folder.LexiconPath());
+    Game door{fake, folder.LexiconPath()};
+    Worvane& game = door.State();
     test::Lay(game.Text1, "garden");
     test::Lay(game.Word1, "p__n__");
-    game.Text1_Click(3);  // "r" goes into the hand
+    Text1_Click(game, 3);  // "r" goes into the hand
 
     struct Case {
         const Control& control;
@@ -79,15 +83,16 @@ TEST(SpokenControls, LetterBoxesSayTheirLetterTheHeldOneAndTheHiddenOnes) {
 TEST(SpokenControls, TheLastYellowBoxNamesTheSeventhLetterOfTheRotation) {
     test::FakePlatform fake;
     test::WordListFolder folder;
-    Worvane game(fake, folder.LexiconPath());
+    Game door{fake, folder.LexiconPath()};
+    Worvane& game = door.State();
     test::Lay(game.Text1, "garden");
     test::Lay(game.SwapLetters, "xyzuvw");
     EXPECT_EQ(U8(Speak(game, game.Text1(6)).name), "Your letter 6, n");
-    game.Command16_Click();
+    Command16_Click(game);
     EXPECT_EQ(U8(Speak(game, game.Text1(6)).name), "Your letter 6, n, next in the rotation x");
     EXPECT_EQ(U8(Speak(game, game.Text1(5)).name), "Your letter 5, e");
     // "Lay Out Word" ends the ring of seven.
-    game.Command9_Click();
+    Command9_Click(game);
     EXPECT_EQ(U8(Speak(game, game.Text1(6)).name), "Your letter 6, empty");
 }
 

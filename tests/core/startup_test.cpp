@@ -8,8 +8,10 @@
 
 #include "board_snapshot.h"
 #include "case_names.h"
+#include "door/game.h"
 #include "fake_platform.h"
 #include "game_view.h"
+#include "session/session.h"
 #include "state/worvane.h"
 
 namespace worvane {
@@ -24,11 +26,12 @@ using test::U8;
 class StartUp : public ::testing::Test {
   protected:
     FakePlatform fake;
-    Worvane game{fake, "/nonexistent/worvane/Lexicon.txt"};
+    Game door{fake, "/nonexistent/worvane/Lexicon.txt"};
+    Worvane& game = door.State();
 };
 
 TEST_F(StartUp, LoadShowsOnlyTheLevelChoice) {
-    game.Form_Load();
+    Form_Load(game);
     EXPECT_TRUE(game.Frame1.visible);
     EXPECT_TRUE(game.Command2.visible);
     EXPECT_TRUE(ShownGameFrames(game).empty());
@@ -48,7 +51,7 @@ TEST_F(StartUp, LoadEnablesTheLevelsAndEmptiesTheLayOutRow) {
         game.Option1(i).enabled = false;
         game.Text2(i).text = Text(1, U'x');
     }
-    game.Form_Load();
+    Form_Load(game);
     for (int i = 1; i <= 6; ++i) {
         EXPECT_TRUE(game.Option1(i).enabled) << i;
         EXPECT_TRUE(game.Text2(i).text.empty()) << i;
@@ -78,10 +81,11 @@ class LevelChoiceCentring : public ::testing::TestWithParam<CentringCase> {};
 TEST_P(LevelChoiceCentring, FrameAndBackdropShareTheCentre) {
     const CentringCase& c = GetParam();
     FakePlatform fake;
-    Worvane game(fake, "/nonexistent/worvane/Lexicon.txt");
+    Game door{fake, "/nonexistent/worvane/Lexicon.txt"};
+    Worvane& game = door.State();
     game.Width = c.width;
     game.Height = c.height;
-    game.Form_Load();
+    Form_Load(game);
     EXPECT_EQ(game.Frame1.left, c.frameLeft);
     EXPECT_EQ(game.Frame1.top, c.frameTop);
     EXPECT_EQ(game.Command2.left, c.backdropLeft);
@@ -104,16 +108,17 @@ class WindowSize : public ::testing::TestWithParam<std::pair<double, double>> {}
 
 TEST_P(WindowSize, ResizeHoldsTheWindowAtItsFixedSize) {
     FakePlatform fake;
-    Worvane game(fake, "/nonexistent/worvane/Lexicon.txt");
-    game.Form_Load();
+    Game door{fake, "/nonexistent/worvane/Lexicon.txt"};
+    Worvane& game = door.State();
+    Form_Load(game);
     game.Width = GetParam().first;
     game.Height = GetParam().second;
     const BoardSnapshot before(game.board());
-    game.Form_Resize();
+    Form_Resize(game);
     EXPECT_EQ(game.Width, 9960);
     EXPECT_EQ(game.Height, 7484);
     // The resize that setting the size raises finds nothing to change.
-    game.Form_Resize();
+    Form_Resize(game);
     EXPECT_EQ(game.Width, 9960);
     EXPECT_EQ(game.Height, 7484);
     EXPECT_TRUE(before.ChangedIn(game.board()).empty());
@@ -129,9 +134,9 @@ INSTANTIATE_TEST_SUITE_P(DraggedSizes, WindowSize,
                          });
 
 TEST_F(StartUp, ChoosingALevelSetsLevelAndNothingElse) {
-    game.Form_Load();
+    Form_Load(game);
     const BoardSnapshot before(game.board());
-    game.Option1_Click(5);
+    Option1_Click(game, 5);
     EXPECT_EQ(game.Level, 5);
     EXPECT_TRUE(before.ChangedIn(game.board()).empty());
     EXPECT_EQ(U8(game.Caption), "Worvane");
@@ -140,10 +145,10 @@ TEST_F(StartUp, ChoosingALevelSetsLevelAndNothingElse) {
 }
 
 TEST_F(StartUp, ClickingALevelChoosesItAndTheLastClickWins) {
-    game.Form_Load();
-    game.Click(game.Option1(4));
+    Form_Load(game);
+    door.Press(game.Option1(4));
     EXPECT_EQ(game.Level, 4);
-    game.Click(game.Option1(2));
+    door.Press(game.Option1(2));
     EXPECT_EQ(game.Level, 2);
     for (int i = 0; i <= 6; ++i) EXPECT_EQ(game.Option1(i).checked, i == 2) << i;
     EXPECT_EQ(U8(game.Caption), "Worvane");
@@ -151,15 +156,20 @@ TEST_F(StartUp, ClickingALevelChoosesItAndTheLastClickWins) {
 }
 
 TEST_F(StartUp, ControlsWithoutAHandlerOnlyDoWhatTheToolkitDoes) {
-    game.Form_Load();
+    Form_Load(game);
+    const BoardSnapshot atTheLevelChoice(game.board());
+    EXPECT_TRUE(door.Press(game.Command2));
+    EXPECT_TRUE(atTheLevelChoice.ChangedIn(game.board()).empty());
+
+    test::ShowBoard(game);
     const BoardSnapshot before(game.board());
-    for (Control* c : {&game.Command2, &game.MyLetters(1), &game.List1, &game.Label5, &game.Text9,
-                       &game.Label4(0)}) {
-        game.Click(*c);
+    for (Control* c :
+         {&game.MyLetters(1), &game.List1, &game.Label5, &game.Text9, &game.Label4(0)}) {
+        EXPECT_TRUE(door.Press(*c)) << c->DisplayName();
     }
     EXPECT_TRUE(before.ChangedIn(game.board()).empty());
     // A click on the check box flips it and runs nothing.
-    game.Click(game.Check1);
+    door.Press(game.Check1);
     EXPECT_TRUE(game.Check1.checked);
     EXPECT_EQ(before.ChangedIn(game.board()), std::vector<std::string>{"Check1"});
     EXPECT_EQ(game.Level, 0);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game_fixture.h"
+#include "turns/turns.h"
 
 namespace worvane::test {
 
@@ -54,7 +55,7 @@ class MidGame : public CobaltFriskyMellow {
         for (const char* w : words) {
             game.Candidates[static_cast<std::size_t>(game.CandidateCount++)] = FromUtf8(w);
         }
-        game.IndexCandidates();
+        IndexCandidates(game);
     }
 
     void SetSwapBoxesEnabled(bool enabled) {

@@ -30,7 +30,7 @@ TEST_P(IncompleteWord, IsRefusedAndTheGoGoesOn) {
     Lay(game.Text1, GetParam().row);
     const BoardSnapshot before(game.board());
 
-    game.Command3_Click();
+    Command3_Click(game);
 
     ASSERT_EQ(MessageTexts(fake), std::vector<std::string>{"You can't submit an incomplete word"});
     EXPECT_EQ(U8(fake.messages[0].title), "Worvane");
@@ -64,13 +64,13 @@ class WordPlayedByTheComputer : public MidGame, public ::testing::WithParamInter
 TEST_P(WordPlayedByTheComputer, IsRefusedAmongTheFirstFiftyEntries) {
     const UsedCase& c = GetParam();
     Lay(game.Text1, "lowest");
-    game.UsedWords.Set(static_cast<std::size_t>(c.entry), U"lowest");
-    game.UsedWordCount = static_cast<Integer>(c.entry);
+    for (int k = 1; k < c.entry; ++k) RecordPlayedWord(game, U"zither");
+    RecordPlayedWord(game, U"lowest");
     const BoardSnapshot before(game.board());
     if (!c.refused)
         fake.Script(Join({PlainDeal(), QuietComputerTurn()}));
 
-    game.Command3_Click();
+    Command3_Click(game);
 
     ASSERT_FALSE(fake.messages.empty());
     if (c.refused) {
@@ -112,7 +112,7 @@ TEST_P(AcceptedWord, ScoresListsReDealsAndHandsOver) {
     std::string scoreAtMessage;
     fake.onMessage = [&](const ShownMessage&) { scoreAtMessage = U8(game.YourScore.text); };
 
-    game.Command3_Click();
+    Command3_Click(game);
 
     EXPECT_EQ(MessageTexts(fake), std::vector<std::string>{"Word Accepted"});
     EXPECT_EQ(scoreAtMessage, c.score) << "scored after the message";
@@ -161,7 +161,7 @@ TEST_P(WordNotInTheList, CostsTheGoAndNothingElse) {
     };
     fake.Script(QuietComputerTurn());
 
-    game.Command3_Click();
+    Command3_Click(game);
 
     EXPECT_EQ(MessageTexts(fake), std::vector<std::string>{"Word Not In DataBase"});
     EXPECT_EQ(changedByTheComputersFirstDraw, (std::vector<std::string>{"Command16", "Label5"}));
@@ -186,7 +186,7 @@ TEST_F(MidGame, WithoutTheWordListTheGoIsKept) {
     game.Command16.enabled = false;
     const BoardSnapshot before(game.board());
 
-    game.Command3_Click();
+    Command3_Click(game);
 
     EXPECT_EQ(MessageTexts(fake), std::vector<std::string>{U8(game.MissingLexiconMessage())});
     EXPECT_TRUE(game.Label5.visible);
@@ -196,7 +196,7 @@ TEST_F(MidGame, WithoutTheWordListTheGoIsKept) {
 
 struct GoEndingCase {
     const char* name;
-    void (Worvane::*handler)();
+    void (*handler)(Worvane&);
     std::vector<double> numbers;
 };
 
@@ -215,7 +215,7 @@ TEST_P(EndingTheGo, HidesYourGoBeforeTheEventsRunAndShowsItAfter) {
         EXPECT_EQ(fake.numbersDrawn, 0u);
     };
 
-    (game.*c.handler)();
+    c.handler(game);
 
     EXPECT_EQ(runs, 1);
     EXPECT_TRUE(game.Label5.visible);
@@ -223,17 +223,17 @@ TEST_P(EndingTheGo, HidesYourGoBeforeTheEventsRunAndShowsItAfter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, EndingTheGo,
-                         ::testing::Values(GoEndingCase{"SubmitWord", &Worvane::Command3_Click,
+                         ::testing::Values(GoEndingCase{"SubmitWord", &Command3_Click,
                                                         Join({PlainDeal(), QuietComputerTurn()})},
-                                           GoEndingCase{"Pass", &Worvane::Command13_Click,
+                                           GoEndingCase{"Pass", &Command13_Click,
                                                         QuietComputerTurn()},
-                                           GoEndingCase{"Jumble", &Worvane::Command14_Click,
+                                           GoEndingCase{"Jumble", &Command14_Click,
                                                         Join({PlainDeal(), QuietComputerTurn()})}),
                          test::CaseName());
 
 struct PassCase {
     const char* name;
-    void (Worvane::*handler)();
+    void (*handler)(Worvane&);
     std::vector<double> numbers;
     const char* yellowAfter;
     const char* layOutRowAfter;
@@ -257,7 +257,7 @@ TEST_P(PassOrJumble, ScoresNothingAndFreesRearranging) {
     game.List1.items = {U"cobalt"};
     fake.Script(c.numbers);
 
-    (game.*c.handler)();
+    c.handler(game);
 
     EXPECT_EQ(Row(game.Text1), c.yellowAfter);
     EXPECT_EQ(Row(game.Text2), c.layOutRowAfter);
@@ -275,13 +275,13 @@ TEST_P(PassOrJumble, ScoresNothingAndFreesRearranging) {
     EXPECT_EQ(fake.NumbersLeft(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Buttons, PassOrJumble,
-    ::testing::Values(PassCase{"PassKeepsTheLetters", &Worvane::Command13_Click,
-                               QuietComputerTurn(), "fr____", "__isky"},
-                      PassCase{"JumbleDealsThemAnew", &Worvane::Command14_Click,
-                               Join({PlainDeal(), QuietComputerTurn()}), "frisky", "______"}),
-    test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Buttons, PassOrJumble,
+                         ::testing::Values(PassCase{"PassKeepsTheLetters", &Command13_Click,
+                                                    QuietComputerTurn(), "fr____", "__isky"},
+                                           PassCase{"JumbleDealsThemAnew", &Command14_Click,
+                                                    Join({PlainDeal(), QuietComputerTurn()}),
+                                                    "frisky", "______"}),
+                         test::CaseName());
 
 struct TrialCase {
     int mine;  // the computer's box
@@ -322,7 +322,7 @@ TEST_P(TrialExchange, PlaysAWordOnlyOneExchangeMakes) {
         for (int i = 1; i <= 6; ++i) enabledAtWord += game.SwapLetters(i).enabled ? "y" : "n";
     };
 
-    game.Command8_Click();
+    Command8_Click(game);
 
     // Earlier trials were undone; the lilac boxes up to the computer's box i are enabled.
     EXPECT_EQ(rackAtWord, word);
@@ -352,7 +352,7 @@ TEST_F(MidGame, TheFirstTrialThatSpellsAWordWins) {
     SetCandidates({"bowels", "lowest"});
     fake.Script(PlainDeal());
 
-    game.Command8_Click();
+    Command8_Click(game);
 
     EXPECT_EQ(MessageTexts(fake), std::vector<std::string>{"My Word:lowest"});
 }
@@ -364,7 +364,7 @@ TEST_F(MidGame, TheRackAsItStandsIsNeverSearched) {
     SetCandidates({"lowest"});
     fake.Script({Coin(0), Box(1), Box(1)});
 
-    game.Command8_Click();
+    Command8_Click(game);
 
     EXPECT_EQ(game.ComputerFoundWord, kFalse);
     EXPECT_EQ(Row(game.MyLetters), "aowest");
@@ -377,7 +377,7 @@ TEST_F(MidGame, ATrialWithTwoEqualLettersSearchesTheRackAsItStands) {
     SetCandidates({"lowest"});
     fake.Script(PlainDeal());
 
-    game.Command8_Click();
+    Command8_Click(game);
 
     EXPECT_EQ(MessageTexts(fake), std::vector<std::string>{"My Word:lowest"});
 }
@@ -404,7 +404,7 @@ TEST_P(ComputerSwapCount, DecidesBetweenAnExchangeAndAJumble) {
     fake.Script({Coin(c.r)});
     fake.Script(c.jumbles ? ReversedDeal() : std::vector<double>{Box(1), Box(1)});
 
-    game.Command8_Click();
+    Command8_Click(game);
 
     EXPECT_EQ(game.ComputerSwapCount, c.after);
     if (c.jumbles) {
@@ -451,7 +451,7 @@ TEST_P(RandomExchange, NeverSwapsTwoEqualLetters) {
     fake.Script({Coin(0)});
     fake.Script(c.boxes);
 
-    game.Command8_Click();
+    Command8_Click(game);
 
     EXPECT_EQ(Row(game.MyLetters), c.rackAfter);
     EXPECT_EQ(Row(game.SwapLetters), c.panelAfter);
@@ -484,7 +484,7 @@ TEST_P(ShowResponses, DecidesWhetherTheRandomExchangeIsAnnounced) {
     game.Check1.checked = GetParam();
     fake.Script(QuietComputerTurn());
 
-    game.Command8_Click();
+    Command8_Click(game);
 
     EXPECT_EQ(Row(game.MyLetters), "mobalt");
     if (GetParam()) {
@@ -508,7 +508,7 @@ TEST_F(MidGame, WithNothingToExchangeTheComputerLetsTheTurnPass) {
     game.ComputerSwapCount = 1;
     fake.Script({Coin(0)});
 
-    game.Command8_Click();
+    Command8_Click(game);
 
     EXPECT_TRUE(fake.messages.empty());
     EXPECT_EQ(Row(game.MyLetters), "aaaaaa");
@@ -541,7 +541,7 @@ TEST_P(EveryWayATurnEnds, LeavesLilacBoxesPlusAndYourGoOn) {
     fake.onRandom = watch;
     fake.onMessage = [&](const ShownMessage&) { watch(); };
 
-    game.Command8_Click();
+    Command8_Click(game);
 
     EXPECT_TRUE(AllSwapBoxesEnabled());
     EXPECT_TRUE(game.Command16.enabled);

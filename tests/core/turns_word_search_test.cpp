@@ -25,7 +25,7 @@ class SortLettersKey : public MidGame, public ::testing::WithParamInterface<Sort
 TEST_P(SortLettersKey, SortsTheFirstSixByCode) {
     const SortCase& c = GetParam();
     game.LetterKey = FromUtf8(c.letters);
-    game.SortLetters();
+    SortLetters(game);
     EXPECT_EQ(U8(game.LetterKey), c.key);
 }
 
@@ -66,19 +66,19 @@ TEST_P(SearchRange, TheLevelSetsHowFarTheComputerLooks) {
 
     if (c.searched < Worvane::kMaxCandidates) {
         place(c.searched);
-        game.IndexCandidates();
+        IndexCandidates(game);
         Lay(game.MyLetters, "tsewol");
-        game.FindComputerWord();
+        FindComputerWord(game);
         EXPECT_EQ(game.ComputerFoundWord, kFalse) << "found past the range";
         EXPECT_TRUE(fake.messages.empty());
         game.Candidates[static_cast<std::size_t>(c.searched)] = U"zither";
     }
     if (c.searched > 0) {
         place(c.searched - 1);
-        game.IndexCandidates();
+        IndexCandidates(game);
         Lay(game.MyLetters, "tsewol");
         fake.Script(PlainDeal());
-        game.FindComputerWord();
+        FindComputerWord(game);
         EXPECT_EQ(game.ComputerFoundWord, kTrue) << "missed at the end of the range";
         EXPECT_EQ(MessageTexts(fake), std::vector<std::string>{"My Word:lowest"});
     }
@@ -116,9 +116,8 @@ TEST_P(Search, PlaysTheFirstUnplayedAnagram) {
     for (const char* w : c.candidates) {
         game.Candidates[static_cast<std::size_t>(game.CandidateCount++)] = FromUtf8(w);
     }
-    game.IndexCandidates();
-    for (const char* w : c.playedBefore)
-        game.UsedWords.Set(static_cast<std::size_t>(++game.UsedWordCount), FromUtf8(w));
+    IndexCandidates(game);
+    for (const char* w : c.playedBefore) RecordPlayedWord(game, FromUtf8(w));
 
     for (std::size_t turn = 0; turn < c.plays.size(); ++turn) {
         SCOPED_TRACE("search " + std::to_string(turn + 1));
@@ -127,7 +126,7 @@ TEST_P(Search, PlaysTheFirstUnplayedAnagram) {
         Lay(game.MyLetters, "tsewol");
         if (!expected.empty())
             fake.Script(PlainDeal());
-        game.FindComputerWord();
+        FindComputerWord(game);
         if (expected.empty()) {
             EXPECT_EQ(game.ComputerFoundWord, kFalse);
             EXPECT_TRUE(fake.messages.empty());
@@ -167,7 +166,7 @@ TEST_F(MidGame, NoWordLeavesEverythingAsItWas) {
     game.ComputerFoundWord = kTrue;  // what an earlier search left
     const BoardSnapshot before(game.board());
 
-    game.FindComputerWord();
+    FindComputerWord(game);
 
     EXPECT_EQ(game.ComputerFoundWord, kFalse);
     EXPECT_TRUE(before.ChangedIn(game.board()).empty());
@@ -184,8 +183,7 @@ TEST_F(MidGame, PlayingAWord) {
     game.YourScore.text = U"70";
     game.Text9.text = U" 20";
     game.List1.items = {U"cobalt", U"frisky"};
-    game.UsedWords.Set(1, U"mellow");
-    game.UsedWordCount = 1;
+    RecordPlayedWord(game, U"mellow");
     SetSwapBoxesEnabled(false);
     game.Check1.checked = false;
     fake.Script(ReversedDeal());
@@ -196,7 +194,7 @@ TEST_F(MidGame, PlayingAWord) {
         scoreAtMessage = U8(game.MyScore.text);
     };
 
-    game.FindComputerWord();
+    FindComputerWord(game);
 
     ASSERT_EQ(fake.messages.size(), 1u) << "shown even with Show Responses unticked";
     EXPECT_EQ(U8(fake.messages[0].text), "My Word:lowest");
@@ -223,13 +221,12 @@ TEST_F(MidGame, PlayingAWord) {
 // The record is full: the word is still played and scored, just not written down.
 TEST_F(MidGame, WordsPastTheRecordsRoomAreNotRecorded) {
     SetCandidates({"lowest"});
-    for (int k = 1; k <= Worvane::kMaxUsedWords; ++k)
-        game.UsedWords.Set(static_cast<std::size_t>(k), U"zither");
-    game.UsedWordCount = Worvane::kMaxUsedWords;
+    for (int k = 1; k <= Worvane::kMaxUsedWords + 1; ++k) RecordPlayedWord(game, U"zither");
+    ASSERT_EQ(game.UsedWordCount, Worvane::kMaxUsedWords) << "a word past the room is dropped";
     Lay(game.MyLetters, "tsewol");
     fake.Script(PlainDeal());
 
-    game.FindComputerWord();
+    FindComputerWord(game);
 
     EXPECT_EQ(game.ComputerFoundWord, kTrue);
     EXPECT_EQ(game.List1.items, std::vector<Text>{U"lowest"});
@@ -237,6 +234,7 @@ TEST_F(MidGame, WordsPastTheRecordsRoomAreNotRecorded) {
     EXPECT_EQ(game.UsedWordCount, Worvane::kMaxUsedWords);
     EXPECT_EQ(U8(game.UsedWords[Worvane::kMaxUsedWords]), "zither");
     EXPECT_TRUE(game.UsedWords[0].empty());
+    EXPECT_FALSE(PlayedWithin(game, U"lowest", Worvane::kMaxUsedWords)) << "open to play again";
 }
 
 struct ClaimCase {
@@ -266,7 +264,7 @@ TEST_P(Claim, ClaimsOnlyWhenItWouldNotBeBehind) {
             scoreAtClaim = U8(game.MyScore.text);
     };
 
-    game.FindComputerWord();
+    FindComputerWord(game);
 
     if (c.claims) {
         ASSERT_EQ(MessageTexts(fake),
@@ -324,7 +322,7 @@ TEST_F(AfterTheClaim, YesShowsTheWordsAndTheLevelChoiceOverTheBoard) {
     fake.Script(ReversedDeal());
     fake.answers = {Answer::Yes};
 
-    game.FindComputerWord();
+    FindComputerWord(game);
 
     ASSERT_EQ(MessageTexts(fake),
               (std::vector<std::string>{"My Word:lowest", "I now know all three words I WIN!!",
@@ -362,7 +360,7 @@ TEST_F(AfterTheClaim, YesShowsTheWordsAndTheLevelChoiceOverTheBoard) {
 TEST_F(AfterTheClaim, NoEndsTheProgramThere) {
     fake.answers = {Answer::No};
 
-    EXPECT_THROW(game.FindComputerWord(), ProgramEnded);
+    EXPECT_THROW(FindComputerWord(game), ProgramEnded);
 
     EXPECT_EQ(fake.endProgramCount, 1);
     EXPECT_EQ(fake.messages.size(), 3u);

@@ -11,12 +11,15 @@
 #include <system_error>
 
 #include "case_names.h"
+#include "door/game.h"
 #include "fake_platform.h"
 #include "game_view.h"
 #include "held_file.h"
 #include "lexicon/file.h"
+#include "session/session.h"
 #include "settled_file.h"
 #include "state/worvane.h"
+#include "turns/turns.h"
 #include "word_list_folder.h"
 
 #ifndef _WIN32
@@ -35,13 +38,15 @@ class OddWordList : public ::testing::Test {
   protected:
     FakePlatform fake;
     WordListFolder folder;
-    std::unique_ptr<Worvane> game = std::make_unique<Worvane>(fake, folder.LexiconPath());
+    std::unique_ptr<Game> door = std::make_unique<Game>(fake, folder.LexiconPath());
+    Worvane* game = &door->State();
 
-    void SetUp() override { game->Form_Load(); }
+    void SetUp() override { Form_Load(*game); }
 
     void PlayFrom(const std::filesystem::path& path) {
-        game = std::make_unique<Worvane>(fake, path);
-        game->Form_Load();
+        door = std::make_unique<Game>(fake, path);
+        game = &door->State();
+        Form_Load(*game);
     }
 
     // The player clicks a level and "OK"; entries 1, 2 and 3 of count are drawn and the
@@ -49,8 +54,8 @@ class OddWordList : public ::testing::Test {
     void Start(int count) {
         fake.Script({DrawEntry(1, count), DrawEntry(2, count), DrawEntry(3, count)});
         fake.Script(DealTaking(std::vector<int>(18, 1)));
-        game->Click(game->Option1(1));
-        game->Click(game->Command1);
+        door->Press(game->Option1(1));
+        door->Press(game->Command1);
     }
 
     // The one message shown, after which the program ended before any game frame was shown.
@@ -144,7 +149,7 @@ class SubmitAgainst : public OddWordList {
     std::string Submit(std::string_view row) {
         Lay(game->Text1, row);
         fake.messages.clear();
-        game->Command3_Click();
+        Command3_Click(*game);
         return fake.messages.empty() ? std::string() : U8(fake.messages.front().text);
     }
 };
@@ -320,8 +325,9 @@ INSTANTIATE_TEST_SUITE_P(Faults, UnreadableList, ::testing::ValuesIn(kFaults), t
 
 TEST_F(SubmitAgainst, RunningOutOfMemoryInTheComputersTurnIsToldAndTheProgramEnds) {
     Lay(game->Text1, "lowest");
+    ShowBoard(*game);
     fake.onRandom = [] { throw std::bad_alloc(); };
-    EXPECT_THROW(game->Click(game->Command3), ProgramEnded);
+    EXPECT_THROW(door->Press(game->Command3), ProgramEnded);
     EXPECT_EQ(MessageTexts(fake),
               (std::vector<std::string>{"Word Accepted",
                                         "There is not enough memory to play with "

@@ -14,12 +14,16 @@
 #include <utility>
 #include <vector>
 
+#include "door/game.h"
 #include "fake_platform.h"
 #include "game_view.h"
 #include "literal_word_list.h"
+#include "session/session.h"
 #include "settled_file.h"
 #include "state/worvane.h"
+#include "turns/turns.h"
 #include "word_list_folder.h"
+#include "wordlist/wordlist.h"
 
 namespace worvane {
 namespace {
@@ -119,11 +123,12 @@ TEST(WordListProperty, TheSetUpEndsAsTheLiteralSetUpOnRandomLists) {
         FakePlatform fake;
         std::size_t next = 0;
         fake.numberSource = [&] { return numbers.at(next++); };
-        Worvane game(fake, folder.LexiconPath());
-        game.Form_Load();
+        Game door{fake, folder.LexiconPath()};
+        Worvane& game = door.State();
+        Form_Load(game);
         game.Level = static_cast<Integer>(1 + seed % 6);
         try {
-            game.Command1_Click();
+            Command1_Click(game);
         } catch (const ProgramEnded&) {
             // Fewer than three first letters: the game says so instead of drawing for ever.
             ASSERT_EQ(fake.messages.size(), 1u) << "seed " << seed;
@@ -151,8 +156,9 @@ TEST(WordListProperty, SubmitWordJudgesAsTheLiteralScanOfTheFileAsItIsThen) {
         WordListFolder folder;
         FakePlatform fake;
         fake.numberSource = [] { return 0.0; };
-        Worvane game(fake, folder.LexiconPath());
-        game.Form_Load();
+        Game door{fake, folder.LexiconPath()};
+        Worvane& game = door.State();
+        Form_Load(game);
         game.Level = 1;
         game.HiddenWords = {U"", U"cobalt", U"frisky", U"mellow"};
         int states = 0;
@@ -191,7 +197,7 @@ TEST(WordListProperty, SubmitWordJudgesAsTheLiteralScanOfTheFileAsItIsThen) {
             for (int i = 1; i <= 6; ++i)
                 game.Text1(i).text = Text(1, word[static_cast<std::size_t>(i - 1)]);
             fake.messages.clear();
-            game.Command3_Click();
+            Command3_Click(game);
             ASSERT_FALSE(fake.messages.empty());
             EXPECT_EQ(U8(fake.messages[0].text), expected)
                 << "seed " << seed << " click " << click << " word " << U8(word);

@@ -6,11 +6,13 @@
 #include <cmath>
 
 #include "case_names.h"
+#include "door/game.h"
 #include "fake_platform.h"
 #include "game_view.h"
 #include "lexicon/file.h"
 #include "state/worvane.h"
 #include "word_list_folder.h"
+#include "wordlist/wordlist.h"
 
 namespace worvane {
 namespace {
@@ -25,26 +27,27 @@ class WordList : public ::testing::Test {
   protected:
     FakePlatform fake;
     WordListFolder folder;
-    Worvane game{fake, folder.LexiconPath()};
+    Game door{fake, folder.LexiconPath()};
+    Worvane& game = door.State();
 };
 
 TEST_F(WordList, CountingLeavesTheNumberOfEntriesAndTheLastOne) {
     folder.WriteBytes("cobalt\nfrisky,mellow\r\n\nlowest\n");
     game.WordCount = 99;
-    game.CountEntries();
+    CountEntries(game);
     EXPECT_EQ(game.WordCount, 4);  // the comma splits a line into two entries
     EXPECT_EQ(U8(game.LexiconLine), "lowest");
 }
 
 TEST_F(WordList, CountingAMissingFileIsAWordListError) {
-    EXPECT_THROW(game.CountEntries(), LexiconError);
+    EXPECT_THROW(CountEntries(game), LexiconError);
 }
 
 TEST_F(WordList, ListedEntriesBeyond32767AreNotCounted) {
     std::vector<std::string> lines(32770, "filler");
     lines[32766] = "last32767";
     folder.Write(lines);
-    game.CountEntries();
+    CountEntries(game);
     EXPECT_EQ(game.WordCount, 32767);
     EXPECT_EQ(U8(game.LexiconLine), "last32767");
 }
@@ -66,10 +69,11 @@ TEST_P(RandomWord, DrawsWhereItPoints) {
     std::vector<std::string> lines;
     for (int i = 1; i <= c.count; ++i) lines.push_back("entry" + std::to_string(i));
     folder.Write(lines);
-    Worvane game(fake, folder.LexiconPath());
-    game.CountEntries();
+    Game door{fake, folder.LexiconPath()};
+    Worvane& game = door.State();
+    CountEntries(game);
     fake.Script({c.u});
-    game.PickRandomWord();
+    PickRandomWord(game);
     EXPECT_EQ(U8(game.LexiconLine), "entry" + std::to_string(c.entry)) << c.name;
     EXPECT_EQ(fake.NumbersLeft(), 0u);
     EXPECT_EQ(game.WordCount, c.count);

@@ -33,18 +33,22 @@ std::string ReadFile(const fs::path& path) {
 enum class Outcome { GameSetUp, OutOfMemoryMessage, DidNotStart, Failed };
 
 // The set-up under a cap of limit bytes on the program's address space.
+// The fullest list the game reads: 32767 entries of 72 letters.
+void WriteFullestList(std::ofstream& list) {
+    std::mt19937 random(3);
+    std::uniform_int_distribution<int> letter(0, 25);
+    for (int i = 0; i < 32767; ++i) {
+        std::string entry;
+        for (int k = 0; k < 72; ++k) entry += static_cast<char>('a' + letter(random));
+        list << entry << '\n';
+    }
+}
+
 class CappedRuns {
   public:
-    CappedRuns() {
-        // The fullest list the game reads: 32767 entries of 72 letters.
-        std::mt19937 random(3);
-        std::uniform_int_distribution<int> letter(0, 25);
+    explicit CappedRuns(void (*write)(std::ofstream&) = WriteFullestList) {
         std::ofstream list(lexicon_, std::ios::binary);
-        for (int i = 0; i < 32767; ++i) {
-            std::string entry;
-            for (int k = 0; k < 72; ++k) entry += static_cast<char>('a' + letter(random));
-            list << entry << '\n';
-        }
+        write(list);
         std::ofstream(script_, std::ios::binary)
             << "click Option1 1\nclick Command1\nshow Worvane\n";
     }
@@ -118,6 +122,47 @@ TEST(MemoryLimit, EveryAllocationThatFailsInTheSetUpEndsWithTheMessageNamingTheF
     }
     EXPECT_GT(messages, 0) << "no cap below " << high << " bytes reached the message";
 }
+
+// Lists whose size is no measure of what the game holds of them: each is played under a cap
+// of 10 MB on the address space, which the program itself takes some 6 MB of.
+struct CappedList {
+    const char* name;
+    void (*write)(std::ofstream&);
+};
+
+class ListUnderACap : public ::testing::TestWithParam<CappedList> {};
+
+TEST_P(ListUnderACap, IsPlayedInTenMegabytes) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves far more address space than the cap";
+#endif
+    const CappedRuns runs(GetParam().write);
+    EXPECT_EQ(runs.Run(10 * 1024 * 1024), Outcome::GameSetUp) << runs.failure();
+}
+
+void WriteRepeated(std::ofstream& list, char c, std::size_t count) {
+    const std::string block(64 * 1024, c);
+    for (; count >= block.size(); count -= block.size()) list << block;
+    list << block.substr(0, count);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, ListUnderACap,
+    ::testing::Values(
+        // Its entries' buffer, grown by doubling, once needed 4 MB and the 2 MB before it.
+        CappedList{"TheFullestList", WriteFullestList},
+        // A line is never held whole, however long.
+        CappedList{"ThreeWordsThenA64MegabyteLine",
+                   [](std::ofstream& list) {
+                       list << "cobalt\nfrisky\nmellow\n";
+                       WriteRepeated(list, 'q', std::size_t{64} << 20);
+                   }},
+        CappedList{"AMillionEmptyLinesThenThreeWords",
+                   [](std::ofstream& list) {
+                       WriteRepeated(list, '\n', 1'000'000);
+                       list << "cobalt\nfrisky\nmellow\n";
+                   }}),
+    [](const ::testing::TestParamInfo<CappedList>& info) { return std::string(info.param.name); });
 
 #endif
 

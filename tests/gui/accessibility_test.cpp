@@ -67,7 +67,7 @@ States StatesOf(QAccessibleInterface* iface) {
 struct SpokenCase {
     const char* name;
     bool inGame;
-    void (*prepare)(Worvane&);
+    void (*prepare)(Game&, Worvane&);
     Control& (*control)(Worvane&);
     QAccessible::Role role;
     const char* accessibleName;
@@ -90,7 +90,7 @@ class SpokenControls : public BoardWindowTest, public ::testing::WithParamInterf
             ClickOn(game_->Command1);
             ASSERT_TRUE(Widget(game_->Frame4)->isVisible());
         }
-        GetParam().prepare(*game_);
+        GetParam().prepare(*door_, *game_);
         window_->Redraw();
     }
 };
@@ -107,7 +107,7 @@ TEST_P(SpokenControls, HaveTheRoleNameValueStatesAndActionsAScreenReaderExpects)
     EXPECT_EQ(Actions(iface), c.actions);
 }
 
-void Nothing(Worvane&) {}
+void Nothing(Game&, Worvane&) {}
 
 constexpr States kPressable{.focusable = true};
 const QStringList kPressActions{kPress, kFocus};
@@ -115,35 +115,35 @@ const QStringList kPressActions{kPress, kFocus};
 INSTANTIATE_TEST_SUITE_P(
     Board, SpokenControls,
     ::testing::Values(
-        SpokenCase{"YellowBox", true, [](Worvane& g) { g.Text1(3).text = U"r"; },
+        SpokenCase{"YellowBox", true, [](Game&, Worvane& g) { g.Text1(3).text = U"r"; },
                    [](Worvane& g) -> Control& { return g.Text1(3); }, QAccessible::Button,
                    "Your letter 3, r", "r", "Click any two boxes to swap their letters", kPressable,
                    kPressActions},
         SpokenCase{"HeldYellowBox", true,
-                   [](Worvane& g) {
+                   [](Game& door, Worvane& g) {
                        g.Text1(2).text = U"q";
-                       g.Click(g.Text1(2));
+                       door.Press(g.Text1(2));
                    },
                    [](Worvane& g) -> Control& { return g.Text1(2); }, QAccessible::Button,
                    "Your letter 2, q, held", "",
                    "In your hand, press a yellow box or a lilac box to put it there",
                    States{.focusable = true, .selected = true}, kPressActions},
         SpokenCase{"LilacBoxWhileALetterIsHeld", true,
-                   [](Worvane& g) {
+                   [](Game& door, Worvane& g) {
                        g.SwapLetters(4).text = U"e";
-                       g.Click(g.Text1(1));
+                       door.Press(g.Text1(1));
                    },
                    [](Worvane& g) -> Control& { return g.SwapLetters(4); }, QAccessible::Button,
                    "Swap letter 4, e", "e", "Click a yellow box, then a lilac box to swap.",
                    kPressable, kPressActions},
-        SpokenCase{"IdleLilacBox", true, [](Worvane& g) { g.SwapLetters(4).text = U"e"; },
+        SpokenCase{"IdleLilacBox", true, [](Game&, Worvane& g) { g.SwapLetters(4).text = U"e"; },
                    [](Worvane& g) -> Control& { return g.SwapLetters(4); }, QAccessible::Button,
                    "Swap letter 4, e", "e", "Click a yellow box, then a lilac box to swap.",
                    States{}, QStringList{kPress}},
         SpokenCase{"UsedLilacBox", true,
-                   [](Worvane& g) {
+                   [](Game& door, Worvane& g) {
                        g.SwapLetters(1).text = U"e";
-                       g.Click(g.Command16);
+                       door.Press(g.Command16);
                    },
                    [](Worvane& g) -> Control& { return g.SwapLetters(1); }, QAccessible::Button,
                    "Swap letter 1, e", "e", "Click a yellow box, then a lilac box to swap.",
@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](Worvane& g) -> Control& { return g.Word2(3); }, QAccessible::Button,
                    "Secret word 2, letter 3, hidden", "",
                    "Hidden letter, press to buy it for 100 points", kPressable, kPressActions},
-        SpokenCase{"ShownSecretCell", true, [](Worvane& g) { g.Word2(1).text = U"f"; },
+        SpokenCase{"ShownSecretCell", true, [](Game&, Worvane& g) { g.Word2(1).text = U"f"; },
                    [](Worvane& g) -> Control& { return g.Word2(1); }, QAccessible::Button,
                    "Secret word 2, letter 1, f", "f", "", States{}, QStringList{kPress}},
         SpokenCase{"Button", true, Nothing, [](Worvane& g) -> Control& { return g.Command13; },
@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {kPress, kToggle, kFocus}},
         SpokenCase{"ComputersLetter",
                    true,
-                   [](Worvane& g) { g.MyLetters(2).text = U"k"; },
+                   [](Game&, Worvane& g) { g.MyLetters(2).text = U"k"; },
                    [](Worvane& g) -> Control& { return g.MyLetters(2); },
                    QAccessible::EditableText,
                    "Computer's letter 2",
@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {}},
         SpokenCase{"GuessBox",
                    true,
-                   [](Worvane& g) { g.Text6(2).text = U"x"; },
+                   [](Game&, Worvane& g) { g.Text6(2).text = U"x"; },
                    [](Worvane& g) -> Control& { return g.Text6(2); },
                    QAccessible::EditableText,
                    "Guess 1, letter 2",
@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {kPress, kToggle, kFocus}},
         SpokenCase{"ChosenLevelOption",
                    false,
-                   [](Worvane& g) { g.Click(g.Option1(5)); },
+                   [](Game& door, Worvane& g) { door.Press(g.Option1(5)); },
                    [](Worvane& g) -> Control& { return g.Option1(5); },
                    QAccessible::RadioButton,
                    "Level 5",

@@ -30,13 +30,13 @@
 #include "board_window_fixture.h"
 #include "controls/board_look.h"
 #include "controls/control_names.h"
+#include "door/board_table.h"
+#include "door/tab_order.h"
 #include "game_view.h"
 #include "qt/board_window.h"
 #include "qt/qt_platform.h"
 #include "qt/qt_text.h"
 #include "scratch_folder.h"
-#include "session/events.h"
-#include "session/tab_order.h"
 #include "state/worvane.h"
 #include "word_list_folder.h"
 
@@ -374,7 +374,7 @@ TEST_F(BoardWindowTest, TheWindowShowsTheGamesIcon) {
 std::set<const Control*> ClickableNow(const Worvane& game) {
     std::set<const Control*> clickable;
     for (const Control& c : game.board().Controls()) {
-        const bool takesClicks = (HasClickHandler(c) && !game.IgnoresClickNow(c)) ||
+        const bool takesClicks = (HasClickHandler(c) && !IgnoresClickNow(game, c)) ||
                                  c.kind == ControlKind::OptionButton ||
                                  c.kind == ControlKind::CheckBox ||
                                  (c.kind == ControlKind::ListBox && !c.items.empty()) ||
@@ -448,6 +448,47 @@ TEST_F(KeyboardTest, TabReachesWhatAClickReachesAndSpaceAndReturnPressIt) {
     EXPECT_EQ(game_->Text1(2).text, lilac);
     EXPECT_EQ(game_->SwapLetters(4).text, yellow);
     EXPECT_FALSE(game_->SwapLetters(4).enabled);
+}
+
+// Up and Down, Left and Right choose the previous or the next level, round the group, as in
+// any group of radio buttons; the hidden option is passed by.
+TEST_F(KeyboardTest, TheArrowKeysChooseALevelAsInAnyRadioGroup) {
+    window_->activateWindow();
+    QApplication::processEvents();
+    TabTo(game_->Option1(1));
+    Key(Qt::Key_Down);
+    EXPECT_EQ(game_->Level, 2);
+    EXPECT_EQ(Focused(), &game_->Option1(2));
+    Key(Qt::Key_Up);
+    Key(Qt::Key_Up);
+    EXPECT_EQ(game_->Level, 6);
+    EXPECT_EQ(Focused(), &game_->Option1(6));
+    EXPECT_TRUE(game_->Option1(6).checked);
+    EXPECT_FALSE(game_->Option1(2).checked);
+    Key(Qt::Key_Right);
+    EXPECT_EQ(game_->Level, 1);
+    Key(Qt::Key_Left);
+    EXPECT_EQ(game_->Level, 6);
+}
+
+// Reached with Tab, Used Words stands at its first word, chosen, so a screen reader says it;
+// the first Down goes on to the second.
+TEST_F(KeyboardTest, UsedWordsStartsAtItsFirstWord) {
+    window_->activateWindow();
+    QApplication::processEvents();
+    TabTo(game_->Option1(2));
+    Key(Qt::Key_Space);
+    TabTo(game_->Command1);
+    Key(Qt::Key_Return);
+    game_->List1.items = {U"castle", U"bridge"};
+    window_->Redraw();
+    TabTo(game_->List1);
+    auto& list = *qobject_cast<QListWidget*>(Widget(game_->List1));
+    ASSERT_NE(list.currentItem(), nullptr);
+    EXPECT_EQ(list.currentItem()->text(), QStringLiteral("castle"));
+    EXPECT_TRUE(list.currentItem()->isSelected());
+    Key(Qt::Key_Down);
+    EXPECT_EQ(list.currentItem()->text(), QStringLiteral("bridge"));
 }
 
 // Tells the window a screen reader has started, as the accessibility bridge does, and that it

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "door/game.h"
 #include "fake_platform.h"
 #include "game_view.h"
 #include "state/worvane.h"
@@ -19,7 +20,8 @@ class GameOnAWordList : public ::testing::Test {
   protected:
     FakePlatform fake;
     WordListFolder folder;
-    Worvane game{fake, folder.LexiconPath()};
+    Game door{fake, folder.LexiconPath()};
+    Worvane& game = door.State();
 };
 
 // Secret words cobalt, frisky and mellow, dealt in pool order: cobalt to the computer, frisky to

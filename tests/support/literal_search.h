@@ -54,20 +54,21 @@ inline int SearchRange(const Worvane& g) {
 }
 
 // The search without the playing: the position of the candidate the computer would play, or -1.
-// It leaves LetterKey, WordToCheck and WordIsUsed as the search does.
+// It leaves LetterKey, WordToCheck and WordIsUsed as the search does. (Its own steps are named in
+// full: the game's functions of the same names are found beside them by the argument's type.)
 inline int FindComputerWord(Worvane& g) {
     g.LetterKey.clear();
     for (int i = 1; i <= 6; ++i) g.LetterKey += g.MyLetters(i).text;
-    SortLetters(g);
+    literal::SortLetters(g);
     const Text rackKey = g.LetterKey;
 
-    const int n = SearchRange(g);
+    const int n = literal::SearchRange(g);
     for (int i = 1; i <= n; ++i) {
         const Text& w = std::as_const(g.Candidates)[static_cast<std::size_t>(i - 1)];
         g.LetterKey = w;
-        SortLetters(g);
+        literal::SortLetters(g);
         g.WordToCheck = w;
-        CheckWordUsed(g);
+        literal::CheckWordUsed(g);
         if (g.LetterKey == rackKey && g.WordIsUsed == kFalse)
             return i - 1;
     }

@@ -64,7 +64,7 @@
 
   class Layout {
     // data: the board's controls as the game hands them; els: their elements; topLevel: the
-    // controls on the window, in the document's order.
+    // controls on the window, in the document's order. measure() comes first.
     constructor(data, els, topLevel, stage, windowEl) {
       this.data = data;
       this.els = els;
@@ -88,7 +88,7 @@
     }
 
     narrow() {
-      return this.stageSize !== null && this.stageSize[0] < kNarrowWidth;
+      return this.stageSize[0] < kNarrowWidth;
     }
 
     stop() {
@@ -96,17 +96,10 @@
     }
 
     // Places every control as the state has it. Both sizes are known without asking for a
-    // layout: the board's from the game, the stage's from the browser's own layout.
+    // layout: the board's from the game, the stage's from the browser's own layout (or from
+    // before the first board was built).
     draw(state) {
       this.state = state;
-      if (this.stageSize === null) {
-        // Before the first size is known (which comes before the first paint) the board is
-        // drawn as designed.
-        this.windowEl.style.width = state.width * kPixelsPerTwip + 'px';
-        this.windowEl.style.height = state.height * kPixelsPerTwip + 'px';
-        this.place(state, 1, 1, null);
-        return;
-      }
       const narrow = this.narrow();
       document.body.classList.toggle('narrow', narrow);
       if (narrow) this.drawNarrow(state);

@@ -18,7 +18,7 @@
   const listName = document.getElementById('list-name');
   const listFile = document.getElementById('list-file');
 
-  // What the page shows a test: the timings it measured and every page error.
+  // What the page shows a test: the timings of its latest clicks and its first errors.
   const stats = (window.worvaneStats = { firstFrame: null, clicks: [], errors: [], boxes: 0 });
   const error = (text) => {
     if (stats.errors.length < kErrorsKept) stats.errors.push(text);
@@ -52,12 +52,35 @@
       this.clicked = null;  // the first click since the last redraw
       this.listPath = null;
       this.listPlaced = false;
+      this.previewed = null;  // the board drawn from the site's copy, as JSON
+    }
+
+    // The level choice from the site's copy of the board while the program compiles, as the game
+    // first draws it; the game takes these elements over when it hands the page the same board.
+    preview(copy) {
+      if (this.data !== null) return;  // the game was quicker
+      this.previewed = JSON.stringify(copy.board);
+      this.make(copy.board);
+      this.draw(copy.state);
+      // The first control Tab reaches, as the game will choose it.
+      const first = copy.board.tabOrder.map((id) => this.els[id])
+        .find((el) => el.tabIndex === 0 && !el.disabled && el.checkVisibility());
+      if (first) first.focus();
+    }
+
+    // The board from the game, as JSON text.
+    build(text) {
+      const data = JSON.parse(text);
+      if (this.previewed !== null && JSON.stringify(data) === this.previewed) return;
+      if (this.data !== null) this.stop();
+      this.make(data);
     }
 
     // Every control once, nested in its frame, in the Tab order.
-    build(data) {
+    make(data) {
       performance.mark('worvane-build');
       this.data = data;
+      this.els = [];
       client.textContent = '';
       const tabbed = new Set(data.tabOrder);
       data.controls.forEach((c, id) => {
@@ -405,8 +428,11 @@
     if (bytes) module.FS.writeFile(path, bytes);
   }
 
-  // The bundled list, under the name the page's preload gives it.
-  const bundled = fetch(document.getElementById('word-list').href)
+  // The site's copy of the board, drawn until the program has started.
+  const siteCopy = fetch(document.getElementById('board-data').href).then((r) => r.json());
+
+  // The bundled list, under the name the page's script tag gives it.
+  const bundled = fetch(document.currentScript.dataset.wordList)
     .then((r) => r.arrayBuffer()).then((b) => {
       bundledList = new Uint8Array(b);
     }, (e) => error('word list: ' + e));
@@ -420,6 +446,30 @@
     worvaneLayout.measure(stage);
     const page = new GamePage();
     current = page;
+    // The level choice from the site's copy is painted before the program's start, which holds
+    // the browser for a while, begins; without the copy the program draws it.
+    siteCopy.then((copy) => {
+      page.preview(copy);
+      return painted();
+    }).catch(() => {}).then(loaded).then(() => run(page));
+  }
+
+  // The program's glue, a script after this one, has run.
+  function loaded() {
+    if (document.readyState !== 'loading') return Promise.resolve();
+    return new Promise((resolve) => document.addEventListener('DOMContentLoaded', resolve));
+  }
+
+  // A frame painted; in a hidden tab, which paints none, a moment.
+  function painted() {
+    return new Promise((resolve) => {
+      requestAnimationFrame(() => setTimeout(resolve, 0));
+      setTimeout(resolve, 100);
+    });
+  }
+
+  function run(page) {
+    if (page !== current) return;
     if (typeof createWorvane !== 'function') {
       window.worvaneFailed('the game\u2019s program did not load');
       return;

@@ -38,7 +38,7 @@ const policy = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-
   "img-src 'self' data:; connect-src 'self'; manifest-src 'self'; worker-src 'self'";
 const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
   '.wasm': 'application/wasm', '.txt': 'text/plain', '.svg': 'image/svg+xml', '.png': 'image/png',
-  '.webmanifest': 'application/manifest+json' };
+  '.webmanifest': 'application/manifest+json', '.json': 'application/json' };
 const plainPage = '<!DOCTYPE html><html lang="en"><head><meta charset="utf-8"><title>Plain</title>' +
   '</head><body><p>A plain static page.</p></body></html>';
 // offline: every connection dropped; change: [name, from, to] edits to what a file sends, as a
@@ -636,7 +636,7 @@ test('first frame of the level choice after a first navigation, against a plain 
   const plain = [];
   const game = [];
   let first = null;
-  for (let round = 0; round < 3; round++) {
+  for (let round = 0; round < 5; round++) {
     plain.push(await firstPaint());
     const context = await browser.createBrowserContext();
     const session = await openPage(12, 0, context);
@@ -765,11 +765,33 @@ test('on a phone held upright the frames stack, every control is a finger\'s siz
   const game = await phoneCheck(page);
   assert.deepEqual(game, { small: [], tiny: [], sideways: false, smallest: game.smallest });
 
+  // A phone's keyboard neither capitalises nor corrects a guess, which is compared exactly.
+  const typed = await page.$$eval('#client input:not([readonly])', (els) => els.map((el) =>
+    [el.getAttribute('autocapitalize'), el.getAttribute('autocorrect'), el.spellcheck].join()));
+  assert.deepEqual([...new Set(typed)], ['none,off,false']);
+  assert.equal(typed.length, 18);
+
   const yellow = row(s, 'Text1');
   await tapOn('Text1(1)');
   await tapOn('Text1(2)');
   s = await state(page);
   assert.deepEqual(row(s, 'Text1'), [yellow[1], yellow[0], ...yellow.slice(2)]);
+
+  // Smaller phones the same; a phone turned on its side has the designed board, as wide as the
+  // screen, scrolling down.
+  for (const [width, height, narrow] of [[360, 740, true], [320, 568, true], [844, 390, false]]) {
+    await page.setViewport({ ...phone, width, height });
+    await page.waitForFunction((w) => document.documentElement.clientWidth === w, {}, width);
+    await new Promise((settled) => setTimeout(settled, 100));
+    assert.equal(await page.evaluate(() => document.body.classList.contains('narrow')), narrow, String(width));
+    await checkPage(page);
+    const seen = await phoneCheck(page);
+    if (narrow) assert.deepEqual(seen, { small: [], tiny: [], sideways: false, smallest: seen.smallest }, String(width));
+    else assert.equal(seen.sideways, false);
+  }
+  await page.setViewport(phone);
+  await page.waitForFunction((w) => document.documentElement.clientWidth === w, {}, phone.width);
+
   // The whole board in one picture: a screen as tall as the board and the toolbar under it.
   const tall = await page.evaluate(() => document.getElementById('stage').scrollHeight +
     document.getElementById('toolbar').offsetHeight);
@@ -867,6 +889,13 @@ test('the site under its policy: installable, playing offline after one visit, a
   // browser checks installability only outside such a context.
   const installed = await openPage(11, 15);
   assert.deepEqual(await installabilityErrors(installed.page), []);
+  // One heading, the board's caption, for a screen reader to find the board by.
+  const caption = await installed.page.$eval('#caption', (el) => el.textContent);
+  const tree = await installed.page.accessibility.snapshot();
+  const headings = [];
+  const walk = (node) => { if (node.role === 'heading') headings.push(node.name); (node.children ?? []).forEach(walk); };
+  walk(tree);
+  assert.deepEqual(headings, [caption]);
   await installed.page.close();
   const context = await browser.createBrowserContext();
   const session = await openPage(11, 15, context);

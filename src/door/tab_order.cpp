@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Worvane developers
 // tab_order.cpp: the keyboard's way round the board, shared by every front end.
-#include "session/tab_order.h"
+#include "door/tab_order.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "session/events.h"
+#include "door/board_table.h"
 
 namespace worvane {
 
@@ -34,7 +34,7 @@ bool TakesTab(const Control& control, bool screenReader) {
 }
 
 bool IdleNow(const Worvane& game, const Control& control) {
-    return game.IgnoresClickNow(control) ||
+    return IgnoresClickNow(game, control) ||
            (control.kind == ControlKind::ListBox && control.items.empty());
 }
 

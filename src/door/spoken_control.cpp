@@ -2,10 +2,10 @@
 // SPDX-FileCopyrightText: The Worvane developers
 // spoken_control.cpp: roles, names with letters, and the held and hidden letters for a screen
 // reader.
-#include "session/spoken_control.h"
+#include "door/spoken_control.h"
 
 #include "controls/control_names.h"
-#include "session/events.h"
+#include "door/board_table.h"
 #include "state/worvane.h"
 #include "turns/scoring.h"
 

@@ -2,18 +2,24 @@
 // SPDX-FileCopyrightText: The Worvane developers
 // board_table.cpp: every control of the board window: kind, container, caption, place, look,
 // click handler, idle test and screen-reader name.
-#include "state/board_table.h"
+#include "door/board_table.h"
 
 #include <initializer_list>
+#include <stdexcept>
+#include <string>
 
+#include "letters/letters.h"
+#include "secretwords/secretwords.h"
+#include "session/session.h"
+#include "shared/shared.h"
 #include "state/worvane.h"
+#include "turns/turns.h"
 
 namespace worvane {
 
 namespace {
 
 using K = ControlKind;
-using W = Worvane;
 
 constexpr Colour kRedBorder{192, 0, 0};
 constexpr Colour kLevelBrown{192, 64, 0};
@@ -71,14 +77,14 @@ struct Looks {
 };
 // The handler a click runs.
 struct OnClick {
-    OnClick(void (Worvane::*plain)()) : handler{.plain = plain} {}
-    OnClick(void (Worvane::*indexed)(int)) : handler{.indexed = indexed} {}
+    OnClick(void (*plain)(Worvane&)) : handler{.plain = plain} {}
+    OnClick(void (*indexed)(Worvane&, int)) : handler{.indexed = indexed} {}
     ClickHandler handler;
 };
-// The test, shared with the handler's own first test, of when a click would do nothing.
+// When a click would do nothing; the front door turns it away then.
 struct IdleWhen {
-    IdleWhen(bool (Worvane::*ofGame)() const) : test{.ofGame = ofGame} {}
-    IdleWhen(bool (Worvane::*ofControl)(const Control&) const) : test{.ofControl = ofControl} {}
+    IdleWhen(bool (*ofGame)(const Worvane&)) : test{.ofGame = ofGame} {}
+    IdleWhen(bool (*ofControl)(const Worvane&, const Control&)) : test{.ofControl = ofControl} {}
     IdleTest test;
 };
 // A screen-reader name in place of the caption.
@@ -132,12 +138,6 @@ void Set(ControlSpec& row, const Font& font) {
 void Set(ControlSpec& row, const Looks& looks) {
     row.looks = looks.each;
 }
-void Set(ControlSpec& row, OnClick onClick) {
-    row.onClick = onClick.handler;
-}
-void Set(ControlSpec& row, IdleWhen idle) {
-    row.idleWhen = idle.test;
-}
 void Set(ControlSpec& row, Spoken spoken) {
     row.spoken.words = spoken.words;
 }
@@ -155,16 +155,28 @@ void Set(ControlSpec& row, Disabled) {
     row.enabled = false;
 }
 
+void Set(BoardRow& row, OnClick onClick) {
+    row.onClick = onClick.handler;
+}
+void Set(BoardRow& row, IdleWhen idle) {
+    row.idleWhen = idle.test;
+}
+// Every other property is the control's.
+template <typename Property>
+void Set(BoardRow& row, const Property& property) {
+    Set(row.control, property);
+}
+
 template <typename... Property>
-ControlSpec Row(std::string_view name, ControlKind kind, const Property&... properties) {
-    ControlSpec row;
-    row.name = name;
-    row.kind = kind;
+BoardRow Row(std::string_view name, ControlKind kind, const Property&... properties) {
+    BoardRow row;
+    row.control.name = name;
+    row.control.kind = kind;
     (Set(row, properties), ...);
     return row;
 }
 
-std::vector<ControlSpec> MakeTable() {
+std::vector<BoardRow> MakeTable() {
     const Text swapTip = U"Click a yellow box, then a lilac box to swap.";
     auto letterBox = [](Colour background) {
         return Look{.background = background, .font = Times(18), .locked = true, .centred = true};
@@ -211,35 +223,34 @@ std::vector<ControlSpec> MakeTable() {
 
         // Frame1, the level choice. Option1(0) is a hidden spare that is never chosen.
         Row("Option1", K::OptionButton, Indices{1, 6}, In{"Frame1"}, levels, At{240, 360},
-            StepDown{360}, Size{855, 255}, levelButton, OnClick{&W::Option1_Click}),
+            StepDown{360}, Size{855, 255}, levelButton, OnClick{&Option1_Click}),
         Row("Option1", K::OptionButton, Indices{0, 0}, In{"Frame1"}, Caption{"Level 1"},
             At{240, 360}, Size{855, 255}, Look{.background = kPeach}, kHidden, kDisabled,
-            OnClick{&W::Option1_Click}),
+            OnClick{&Option1_Click}),
         Row("Command1", K::Button, In{"Frame1"}, Caption{"OK"}, At{1320, 1200}, Size{615, 495},
             Look{.background = kPeach, .font = Font{"Napa SF", 14.25, true}},
-            OnClick{&W::Command1_Click}),
+            OnClick{&Command1_Click}),
 
         // Frame4, the player's letters, with the first swap box at the right end of the row.
         Row("Frame6", K::Frame, In{"Frame4"}, At{120, 240}, Size{3375, 975}),
         Row("Text1", K::TextBox, Indices{1, 6}, In{"Frame4"}, At{120, 1200}, StepRight{480},
-            Size{495, 525}, yellowBox, OnClick{&W::Text1_Click}, SpokenWithIndex{U"Your letter "}),
+            Size{495, 525}, yellowBox, OnClick{&Text1_Click}, SpokenWithIndex{U"Your letter "}),
         Row("SwapLetters", K::TextBox, Indices{1, 1}, In{"Frame4"}, At{3000, 1200}, Size{495, 525},
-            besideLilacBox, OnClick{&W::SwapLetters_Click}, IdleWhen{&W::NothingToExchange},
+            besideLilacBox, OnClick{&SwapLetters_Click}, IdleWhen{&NothingToExchange},
             SpokenWithIndex{U"Swap letter "}),
         Row("Command4", K::Button, In{"Frame4"}, Caption{"<"}, At{120, 1800}, Size{375, 315},
-            ArialBlack(), OnClick{&W::Command4_Click}, IdleWhen{&W::LetterIsHeld},
+            ArialBlack(), OnClick{&Command4_Click}, IdleWhen{&LetterIsHeld},
             Spoken{U"Rotate your letters left"}),
         Row("Command6", K::Button, In{"Frame4"}, Caption{"Mix Letters"}, At{480, 1800},
-            Size{2175, 315}, Times(9.75), OnClick{&W::Command6_Click}, IdleWhen{&W::RowHasAGap}),
+            Size{2175, 315}, Times(9.75), OnClick{&Command6_Click}, IdleWhen{&RowHasAGap}),
         Row("Command5", K::Button, In{"Frame4"}, Caption{">"}, At{2640, 1800}, Size{375, 315},
-            ArialBlack(), OnClick{&W::Command5_Click}, IdleWhen{&W::LetterIsHeld},
+            ArialBlack(), OnClick{&Command5_Click}, IdleWhen{&LetterIsHeld},
             Spoken{U"Rotate your letters right"}),
         Row("Command16", K::Button, In{"Frame4"}, Caption{"+"}, At{3000, 1800}, Size{495, 315},
-            Font{"MS Sans Serif", 13.5, false}, OnClick{&W::Command16_Click},
+            Font{"MS Sans Serif", 13.5, false}, OnClick{&Command16_Click},
             Spoken{U"Add the first swap letter to the rotation"}),
         Row("Command15", K::Button, In{"Frame4"}, Caption{"Rotate Swap Letters"}, At{120, 2160},
-            Size{3375, 255}, Times(9.75), OnClick{&W::Command15_Click},
-            IdleWhen{&W::SwapPanelIsUsed}),
+            Size{3375, 255}, Times(9.75), OnClick{&Command15_Click}, IdleWhen{&SwapPanelIsUsed}),
         Row("Label5", K::Label, In{"Frame4"}, Caption{"YOUR GO"}, At{120, 2520}, Size{3495, 495},
             yourGo, Spoken{U"Your go"}, Readout{}),
         Row("YourScore", K::TextBox, In{"Frame4"}, Caption{"0"}, At{1080, 3120}, Size{1575, 375},
@@ -250,19 +261,18 @@ std::vector<ControlSpec> MakeTable() {
         // Frame6, the lay-out row.
         Row("Text2", K::TextBox, Indices{1, 6}, In{"Frame6"}, At{600, 240}, StepRight{360},
             Size{375, 315}, Look{.font = Times(11.25), .locked = true, .centred = true},
-            OnClick{&W::Text2_Click}, IdleWhen{&W::LayOutLetterStays},
+            OnClick{&Text2_Click}, IdleWhen{&LayOutLetterStays},
             SpokenWithIndex{U"Layout letter "}),
         Row("Command9", K::Button, In{"Frame6"}, Caption{"Lay Out Word"}, At{720, 600},
-            Size{1935, 255}, Times(9.75), OnClick{&W::Command9_Click},
-            IdleWhen{&W::LayOutCannotStart}),
+            Size{1935, 255}, Times(9.75), OnClick{&Command9_Click}, IdleWhen{&LayOutCannotStart}),
 
         // Frame10, the buttons that end the player's go.
         Row("Command3", K::Button, In{"Frame10"}, Caption{"Submit Word"}, At{120, 240},
-            Size{1695, 315}, Times(9.75), OnClick{&W::Command3_Click}, IdleWhen{&W::GoIsEnding}),
+            Size{1695, 315}, Times(9.75), OnClick{&Command3_Click}, IdleWhen{&GoIsEnding}),
         Row("Command13", K::Button, In{"Frame10"}, Caption{"Pass"}, At{1800, 240}, Size{1575, 315},
-            Times(9.75), OnClick{&W::Command13_Click}, IdleWhen{&W::GoIsEnding}),
+            Times(9.75), OnClick{&Command13_Click}, IdleWhen{&GoIsEnding}),
         Row("Command14", K::Button, In{"Frame10"}, Caption{"Jumble"}, At{120, 600}, Size{3255, 315},
-            Times(9.75), OnClick{&W::Command14_Click}, IdleWhen{&W::GoIsEnding}),
+            Times(9.75), OnClick{&Command14_Click}, IdleWhen{&GoIsEnding}),
 
         // Frame5, the computer's letters.
         Row("MyLetters", K::TextBox, Indices{1, 6}, In{"Frame5"}, At{360, 360}, StepRight{480},
@@ -270,27 +280,27 @@ std::vector<ControlSpec> MakeTable() {
         Row("MyScore", K::TextBox, In{"Frame5"}, Caption{"0"}, At{1080, 1320}, Size{1575, 375},
             scoreBox, Spoken{U"Computer's score"}, Readout{}),
         Row("Command8", K::Button, In{"Frame5"}, Caption{"Computer Go"}, At{0, 1200},
-            Size{1215, 255}, kHidden, OnClick{&W::Command8_Click}),
+            Size{1215, 255}, kHidden, OnClick{&Command8_Click}),
 
         // Frame3, the rest of the swap panel.
         Row("SwapLetters", K::TextBox, Indices{2, 6}, In{"Frame3"}, At{360, 1200}, StepRight{600},
-            Size{495, 495}, lilacBox, OnClick{&W::SwapLetters_Click},
-            IdleWhen{&W::NothingToExchange}, SpokenWithIndex{U"Swap letter "}),
+            Size{495, 495}, lilacBox, OnClick{&SwapLetters_Click}, IdleWhen{&NothingToExchange},
+            SpokenWithIndex{U"Swap letter "}),
 
         // Frame2, the secret words.
         Row("Word1", K::TextBox, Indices{1, 6}, In{"Frame2"}, At{360, 360}, StepRight{480},
-            Size{495, 570}, wordCells, OnClick{&W::Word1_Click}, IdleWhen{&W::SecretLetterIsShown},
+            Size{495, 570}, wordCells, OnClick{&Word1_Click}, IdleWhen{&SecretLetterIsShown},
             SpokenWithIndex{U"Secret word 1, letter "}),
         Row("Word2", K::TextBox, Indices{1, 6}, In{"Frame2"}, At{360, 960}, StepRight{480},
-            Size{495, 570}, wordCells, OnClick{&W::Word2_Click}, IdleWhen{&W::SecretLetterIsShown},
+            Size{495, 570}, wordCells, OnClick{&Word2_Click}, IdleWhen{&SecretLetterIsShown},
             SpokenWithIndex{U"Secret word 2, letter "}),
         Row("Word3", K::TextBox, Indices{1, 6}, In{"Frame2"}, At{360, 1560}, StepRight{480},
-            Size{495, 570}, wordCells, OnClick{&W::Word3_Click}, IdleWhen{&W::SecretLetterIsShown},
+            Size{495, 570}, wordCells, OnClick{&Word3_Click}, IdleWhen{&SecretLetterIsShown},
             SpokenWithIndex{U"Secret word 3, letter "}),
         Row("Command7", K::Button, In{"Frame2"}, Caption{"Make A Guess"}, At{360, 2160},
-            Size{1935, 375}, Times(12), OnClick{&W::Command7_Click}, IdleWhen{&W::GoIsEnding}),
+            Size{1935, 375}, Times(12), OnClick{&Command7_Click}, IdleWhen{&GoIsEnding}),
         Row("Command10", K::Button, In{"Frame2"}, Caption{"Give In"}, At{2280, 2160},
-            Size{975, 375}, Times(9.75), OnClick{&W::Command10_Click}, IdleWhen{&W::GoIsEnding}),
+            Size{975, 375}, Times(9.75), OnClick{&Command10_Click}, IdleWhen{&GoIsEnding}),
         Row("Label1", K::Label, In{"Frame2"}, Caption{"To Buy A Letter - Click On Square Above"},
             At{120, 2520}, Size{3255, 255}, smallPrint),
         Row("Label2", K::Label, In{"Frame2"}, Caption{"Cost 100 Points per letter"}, At{600, 2760},
@@ -320,9 +330,69 @@ std::vector<ControlSpec> MakeTable() {
 
 }  // namespace
 
-const std::vector<ControlSpec>& BoardTable() {
-    static const std::vector<ControlSpec> table = MakeTable();
+void CheckHandlers(const std::vector<BoardRow>& rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const BoardRow& row = rows[i];
+        const std::string name(row.control.name);
+        const bool single = row.control.indices.first == Control::kNoIndex;
+        if (single ? row.onClick.indexed != nullptr : row.onClick.plain != nullptr) {
+            throw std::logic_error("board table: " + name +
+                                   (single ? " is one control with an array's handler"
+                                           : " is an array with a single control's handler"));
+        }
+        const bool idles = row.idleWhen.ofGame != nullptr || row.idleWhen.ofControl != nullptr;
+        if (idles && row.onClick.plain == nullptr && row.onClick.indexed == nullptr)
+            throw std::logic_error("board table: " + name + " has an idle test but no handler");
+        // The rows of one array are one control to the player: one handler, one idle test.
+        for (std::size_t j = 0; j < i; ++j) {
+            const BoardRow& earlier = rows[j];
+            if (earlier.control.name != row.control.name)
+                continue;
+            const bool same = row.onClick.plain == earlier.onClick.plain &&
+                              row.onClick.indexed == earlier.onClick.indexed &&
+                              row.idleWhen.ofGame == earlier.idleWhen.ofGame &&
+                              row.idleWhen.ofControl == earlier.idleWhen.ofControl;
+            if (!same)
+                throw std::logic_error("board table: the rows of " + name +
+                                       " differ in handler or idle test");
+        }
+    }
+}
+
+const std::vector<BoardRow>& BoardTable() {
+    static const std::vector<BoardRow> table = [] {
+        std::vector<BoardRow> rows = MakeTable();
+        CheckHandlers(rows);
+        return rows;
+    }();
     return table;
+}
+
+const std::vector<ControlSpec>& BoardLayout() {
+    static const std::vector<ControlSpec> layout = [] {
+        std::vector<ControlSpec> controls;
+        for (const BoardRow& row : BoardTable()) controls.push_back(row.control);
+        return controls;
+    }();
+    return layout;
+}
+
+const BoardRow& RowOf(const Control& control) {
+    return BoardTable().at(control.row);
+}
+
+bool HasClickHandler(const Control& control) {
+    const ClickHandler& handler = RowOf(control).onClick;
+    return handler.plain != nullptr || handler.indexed != nullptr;
+}
+
+bool IgnoresClickNow(const Worvane& game, const Control& control) {
+    const IdleTest& idle = RowOf(control).idleWhen;
+    if (idle.ofGame != nullptr)
+        return idle.ofGame(game);
+    if (idle.ofControl != nullptr)
+        return idle.ofControl(game, control);
+    return false;
 }
 
 }  // namespace worvane
