@@ -273,6 +273,7 @@ bool BoardWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void BoardWindow::Clicked(const Control& control) {
     const Control* focused = FocusedControl();
+    boxClosed_ = false;
     const bool taken = game_.Press(control);
     Redraw();
     SettleFocus(focused);
@@ -289,13 +290,20 @@ void BoardWindow::Announce() {
     // for a moment where no window manager brings it back. After an input that changed much of
     // the board (a new game, the end of one) they wait for the screen reader to have heard of
     // those changes, or it may drop them with the rest of a flood of events.
-    const bool back = isActiveWindow() && QApplication::activeModalWidget() == nullptr;
+    // Words still waiting are said first, each on its own.
+    AnnouncePending();
+    const bool back = !boxClosed_;
+    boxClosed_ = false;
     if (back && !ChangedMuch()) {
         announcer_->Announce(words);
         return;
     }
-    pendingWords_ = pendingWords_.isEmpty() ? words : pendingWords_ + ' ' + words;
+    pendingWords_ = words;
     QTimer::singleShot(back ? kSettleWait : kActivationWait, this, [this] { AnnouncePending(); });
+}
+
+void BoardWindow::MessageBoxClosed() {
+    boxClosed_ = true;
 }
 
 bool BoardWindow::ChangedMuch() const {
