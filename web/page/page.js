@@ -52,26 +52,24 @@
       this.clicked = null;  // the first click since the last redraw
       this.listPath = null;
       this.listPlaced = false;
-      this.previewed = null;  // the board drawn from the site's copy, as JSON
+      this.previewed = null;  // the board drawn from the site's copy
     }
 
     // The level choice from the site's copy of the board while the program compiles, as the game
     // first draws it; the game takes these elements over when it hands the page the same board.
     preview(copy) {
       if (this.data !== null) return;  // the game was quicker
-      this.previewed = JSON.stringify(copy.board);
+      this.previewed = copy.board;
       this.make(copy.board);
+      // The focus waits for the game, which gives it as it starts: a focus now would ask the
+      // browser for a layout before the first frame.
       this.draw(copy.state);
-      // The first control Tab reaches, as the game will choose it.
-      const first = copy.board.tabOrder.map((id) => this.els[id])
-        .find((el) => el.tabIndex === 0 && !el.disabled && el.checkVisibility());
-      if (first) first.focus();
     }
 
     // The board from the game, as JSON text.
     build(text) {
       const data = JSON.parse(text);
-      if (this.previewed !== null && JSON.stringify(data) === this.previewed) return;
+      if (this.previewed !== null && JSON.stringify(data) === JSON.stringify(this.previewed)) return;
       if (this.data !== null) this.stop();
       this.make(data);
     }
@@ -470,15 +468,17 @@
 
   function run(page) {
     if (page !== current) return;
+    // Started before the glue, so that a browser or host the program cannot run in is told so.
+    const compiled = window.worvaneCompile();
     if (typeof createWorvane !== 'function') {
       window.worvaneFailed('the game\u2019s program did not load');
       return;
     }
     createWorvane({
       page: page,
-      // The module the page began compiling as it loaded, once for every game.
+      // The module boot.js compiles, once for every game.
       instantiateWasm: (imports, done) => {
-        window.worvaneCompiled.then((compiled) => WebAssembly.instantiate(compiled, imports))
+        compiled.then((program) => WebAssembly.instantiate(program, imports))
           .then((instance) => done(instance), (e) => error('instantiate: ' + e));
         return {};
       },
