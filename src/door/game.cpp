@@ -104,6 +104,10 @@ const Control* Game::FocusAfterPress(const Control* pressed, const Control* focu
     return worvane::FocusAfterPress(*state_, tabOrder_, pressed, focused, screenReader_);
 }
 
+const Control& Game::NextOption(const Control& option, int step) const {
+    return worvane::NextOption(*state_, option, step);
+}
+
 bool Game::Reachable(const Control& control) {
     return Board::Reachable(control);
 }

@@ -72,6 +72,9 @@ class Game {
     // A control Tab passes by for now: its click would do nothing, or a list with nothing in it.
     bool IdleNow(const Control& control) const;
     const Control* FocusAfterPress(const Control* pressed, const Control* focused) const;
+    // The level an arrow key moves to from option, next (step 1) or previous (step -1), as in
+    // any group of radio buttons; a front end presses it, which chooses it.
+    const Control& NextOption(const Control& option, int step) const;
 
     // Whether a player can reach the control: it and every frame it sits in are visible and
     // enabled.
