@@ -7,8 +7,6 @@
 namespace worvane {
 
 void Command13_Click(Worvane& g) {
-    if (GoIsEnding(g))
-        return;
     BeginToEndTheGo(g);
     Command8_Click(g);
     // This also ends a lay-out left unfinished.
@@ -16,8 +14,6 @@ void Command13_Click(Worvane& g) {
 }
 
 void Command14_Click(Worvane& g) {
-    if (GoIsEnding(g))
-        return;
     BeginToEndTheGo(g);
     DealLetters(g);
     g.Command16.enabled = true;

@@ -17,8 +17,6 @@ constexpr int kWordsCheckedForThePlayer = 50;
 }  // namespace
 
 void Command3_Click(Worvane& g) {
-    if (GoIsEnding(g))
-        return;
     Text word;
     for (int i = 1; i <= Worvane::kRackSize; ++i) {
         if (g.Text1(i).text.empty()) {
