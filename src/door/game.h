@@ -72,6 +72,9 @@ class Game {
     // A control Tab passes by for now: its click would do nothing, or a list with nothing in it.
     bool IdleNow(const Control& control) const;
     const Control* FocusAfterPress(const Control* pressed, const Control* focused) const;
+    // The level an arrow key moves to from option, next (step 1) or previous (step -1), as in
+    // any group of radio buttons; a front end presses it, which chooses it.
+    const Control& NextOption(const Control& option, int step) const;
 
     // Whether a player can reach the control: it and every frame it sits in are visible and
     // enabled.
@@ -90,6 +93,9 @@ class Game {
     // What to announce after the last input, in words: what it did, as door/announcement.h
     // describes; empty where it says nothing.
     const Text& Announcement() const { return announcement_; }
+    // What to say when the last input has ended the program, which no announcement follows:
+    // the end of a game, with both final scores and who won, or giving in.
+    Text EndingWords() const;
 
     // The window object itself, for the driver's reading of its variables and for tests; a
     // front end sees only its name.
@@ -102,12 +108,16 @@ class Game {
     Control& Own(const Control& control);
     DrawnBoard Drawn() const;
     // Makes the words for the input just made on control, from the board before it.
-    void Describe(const Control& control, const BoardBefore& before);
+    void Remember(const Control& control, const BoardBefore& before);
+    void Describe(const Control& control);
 
     std::unique_ptr<Worvane> state_;
     std::vector<const Control*> tabOrder_;
     DrawnBoard lastDrawn_;
     Text announcement_;
+    // The last input the door took and the board before it.
+    const Control* lastInput_ = nullptr;
+    BoardBefore lastBefore_;
     bool screenReader_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include "door/tab_order.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
@@ -74,6 +75,19 @@ std::vector<const Control*> TabOrder(const Board& board, bool screenReader) {
     order.reserve(placed.size());
     for (const auto& entry : placed) order.push_back(entry.second);
     return order;
+}
+
+const Control& NextOption(const Worvane& game, const Control& option, int step) {
+    std::vector<const Control*> group;
+    for (const Control& c : game.board().Controls()) {
+        if (c.kind == ControlKind::OptionButton && c.container == option.container &&
+            (&c == &option || TakesTabNow(game, c)))
+            group.push_back(&c);
+    }
+    const auto at = std::find(group.begin(), group.end(), &option);
+    const auto n = static_cast<std::ptrdiff_t>(group.size());
+    const std::ptrdiff_t next = ((at - group.begin()) + (step < 0 ? n - 1 : 1)) % n;
+    return *group[static_cast<std::size_t>(next)];
 }
 
 const Control* FocusAfterPress(const Worvane& game, const std::vector<const Control*>& order,

@@ -28,6 +28,11 @@ bool TakesTabNow(const Worvane& game, const Control& control, bool screenReader 
 // row, taking a frame inside it where the table has it.
 std::vector<const Control*> TabOrder(const Board& board, bool screenReader = false);
 
+// The option an arrow key moves to from option, as in any group of radio buttons: the next
+// (step 1) or the previous (step -1) option of the same frame that Tab reaches now, round from
+// the last to the first; option itself where there is no other.
+const Control& NextOption(const Worvane& game, const Control& option, int step);
+
 // Where the focus goes after a press of pressed (nullptr: no control had it), when focused holds
 // it now. A control that can still be pressed keeps it; one the press disabled, hid or made idle
 // hands it to the first control Tab reaches now in the nearest frame around it that has one, or

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 #include <optional>
 #include <utility>
@@ -30,6 +31,20 @@ namespace {
 
 bool IsPressKey(int key) {
     return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// +1 for Down and Right, -1 for Up and Left, 0 for any other key.
+int ArrowStep(int key) {
+    switch (key) {
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+            return 1;
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+            return -1;
+        default:
+            return 0;
+    }
 }
 
 // The control on the window that a control sits in, or the control itself.
@@ -237,6 +252,13 @@ bool BoardWindow::eventFilter(QObject* watched, QEvent* event) {
             // Space and Return press the focused control: the same click, through the same
             // handler. The key's release is swallowed too, so a button does not click again.
             auto* key = static_cast<QKeyEvent*>(event);
+            // The arrow keys choose the next or the previous level, as in any radio group.
+            if (const int step = ArrowStep(key->key());
+                step != 0 && control.kind == ControlKind::OptionButton) {
+                if (event->type() == QEvent::KeyPress)
+                    Press(game_.NextOption(control, step));
+                return true;
+            }
             if (!IsPressKey(key->key()) || !Game::PressesOnKey(control))
                 break;
             if (event->type() == QEvent::KeyPress && !key->isAutoRepeat())
@@ -251,6 +273,7 @@ bool BoardWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void BoardWindow::Clicked(const Control& control) {
     const Control* focused = FocusedControl();
+    boxClosed_ = false;
     const bool taken = game_.Press(control);
     Redraw();
     SettleFocus(focused);
@@ -259,7 +282,39 @@ void BoardWindow::Clicked(const Control& control) {
 }
 
 void BoardWindow::Announce() {
-    announcer_->Announce(ToQString(game_.Announcement()));
+    const QString words = ToQString(game_.Announcement());
+    if (words.isEmpty())
+        return;
+    // After a message box the window comes back to the front, and the screen reader says where
+    // the focus is, which would cut the words short: they wait until the window is back, or
+    // for a moment where no window manager brings it back. After an input that changed much of
+    // the board (a new game, the end of one) they wait for the screen reader to have heard of
+    // those changes, or it may drop them with the rest of a flood of events.
+    // Words still waiting are said first, each on its own.
+    AnnouncePending();
+    const bool back = !boxClosed_;
+    boxClosed_ = false;
+    if (back && !ChangedMuch()) {
+        announcer_->Announce(words);
+        return;
+    }
+    pendingWords_ = words;
+    QTimer::singleShot(back ? kSettleWait : kActivationWait, this, [this] { AnnouncePending(); });
+}
+
+void BoardWindow::MessageBoxClosed() {
+    boxClosed_ = true;
+}
+
+bool BoardWindow::ChangedMuch() const {
+    return lastChanged_ > kMuchChanged;
+}
+
+void BoardWindow::AnnouncePending() {
+    if (pendingWords_.isEmpty())
+        return;
+    announcer_->Announce(pendingWords_);
+    pendingWords_.clear();
 }
 
 QWidget* BoardWindow::WidgetOf(const Control& control) {
@@ -333,6 +388,7 @@ void BoardWindow::Redraw() {
     // Only what has changed since the last redraw: syncing every widget would make each click
     // slower to show. A new scale moves and sizes them all.
     const std::vector<const Control*> changed = game_.ChangedSinceLastDraw();
+    lastChanged_ = changed.size();
     if (drawnScale_ == scale) {
         for (const Control* control : changed) draw(*control);
     } else {
@@ -394,6 +450,11 @@ bool BoardWindow::event(QEvent* event) {
     // What the window shows first is built as it shows, in time for its first drawing.
     if (event->type() == QEvent::Show)
         BuildShown();
+    // Back at the front: the screen reader has been told where the focus is by the time the
+    // words waiting for this are said.
+    if (event->type() == QEvent::WindowActivate && !pendingWords_.isEmpty()) {
+        QTimer::singleShot(ChangedMuch() ? kSettleWait : 0, this, [this] { AnnouncePending(); });
+    }
     const bool handled = QWidget::event(event);
     switch (event->type()) {
         // Only a shown window knows its borders, and a window manager tells them after it has

@@ -50,6 +50,10 @@ class BoardWindow : public QWidget, public QAccessible::ActivationObserver {
     // included, and nothing where a mouse could not click it now.
     void Press(const Control& control);
 
+    // The platform has closed a message box: the window comes back to the front, and the words
+    // for the input wait for it.
+    void MessageBoxClosed();
+
     // A screen reader has started or stopped: Tab stops on what is shown to be read only while
     // one runs.
     void accessibilityActiveChanged(bool active) override;
@@ -85,6 +89,8 @@ class BoardWindow : public QWidget, public QAccessible::ActivationObserver {
     void TellScreenReader();
     // Tells the screen reader in words what the input on control did.
     void Announce();
+    void AnnouncePending();
+    bool ChangedMuch() const;
     TwipScale Scale() const;
     void ApplyWindowSize();
 
@@ -101,6 +107,16 @@ class BoardWindow : public QWidget, public QAccessible::ActivationObserver {
     // The scale the controls were last drawn at.
     std::optional<TwipScale> drawnScale_;
     Announcer* announcer_ = nullptr;
+    // Words that wait for the window to come back after a message box; kActivationWait
+    // milliseconds at most.
+    QString pendingWords_;
+    bool boxClosed_ = false;  // during the input being handled
+    static constexpr int kActivationWait = 1000;
+    // How many controls the last redraw changed; more than kMuchChanged make the words wait
+    // kSettleWait milliseconds.
+    std::size_t lastChanged_ = 0;
+    static constexpr std::size_t kMuchChanged = 24;
+    static constexpr int kSettleWait = 600;
     bool applyingSize_ = false;
     QMargins expectedFrame_;
     std::unique_ptr<FrameExtents> frameExtents_;

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTimer>
 #include <algorithm>
 
 #include "door/game.h"
@@ -101,6 +103,10 @@ class BoardList : public QListWidget {
         }
     }
     void focusInEvent(QFocusEvent* event) override {
+        // The first word is the current one when the list is reached, so a screen reader says
+        // it, and the first Down goes on to the second rather than passing the first by.
+        if (currentRow() < 0 && count() > 0)
+            setCurrentRow(0);
         QListWidget::focusInEvent(event);
         viewport()->update();
     }
@@ -110,7 +116,32 @@ class BoardList : public QListWidget {
     }
 };
 
-using LetterBox = WithFocusRing<QLineEdit, QPalette::Text>;
+// A text box. Reached with Tab, Qt selects its text before it tells a screen reader that the
+// box has the focus, and the screen reader takes the selection's news for the move of focus:
+// it never says the box's name, and an empty box says nothing at all. The box is told of the
+// focus as any other widget is, and a box that is typed into selects its text after that, so
+// typing still replaces it; a box that is only read selects nothing.
+class LetterBox : public WithFocusRing<QLineEdit, QPalette::Text> {
+  public:
+    using WithFocusRing::WithFocusRing;
+
+  protected:
+    void focusInEvent(QFocusEvent* event) override {
+        const Qt::FocusReason reason = event->reason();
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) {
+            WithFocusRing::focusInEvent(event);
+            return;
+        }
+        QFocusEvent plain(event->type(), Qt::OtherFocusReason);
+        WithFocusRing::focusInEvent(&plain);
+        if (!isReadOnly()) {
+            QTimer::singleShot(0, this, [this] {
+                if (hasFocus() && !hasSelectedText())
+                    selectAll();
+            });
+        }
+    }
+};
 using BoardButton = WithFocusRing<QPushButton, QPalette::ButtonText>;
 using OptionButton = WithFocusRing<QRadioButton, QPalette::WindowText>;
 using CheckBox = WithFocusRing<QCheckBox, QPalette::WindowText>;

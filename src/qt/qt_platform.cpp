@@ -75,6 +75,8 @@ Answer QtPlatform::MessageBox(const Text& text, Buttons buttons, const Text& tit
     for (QAbstractButton* button : box.buttons()) button->setIcon(QIcon());
     KeepTitleWhole(box);
     const int pressed = box.exec();
+    if (window_ != nullptr)
+        window_->MessageBoxClosed();
     if (buttons == Buttons::Ok)
         return Answer::Ok;
     // Closing the question without a button counts as No, the answer that changes nothing.

@@ -364,8 +364,8 @@ TEST_F(AnnouncementsAtTheStart, GivingInStartsTheNextGame) {
     fake.Script(PlainDeal());
     fake.answers = {Answer::Yes, Answer::Yes};
     EXPECT_EQ(Press(game.Command10),
-              "You gave in, the computer wins. New game at level 2, your letters o, w, l, e, t, "
-              "s.");
+              "You gave in, the computer won, your score 0, computer's score 0. New game at "
+              "level 2, your letters o, w, l, e, t, s.");
 }
 
 }  // namespace

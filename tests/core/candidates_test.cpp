@@ -139,12 +139,10 @@ TEST_F(CandidatePass, TheFillRepeatsThePassAndFilesItOnce) {
 
 // Secret words of five letters cannot spell even themselves, so a pass finds nothing; the
 // set-up then leaves the list empty instead of passing for ever.
-TEST(CandidateFill, NoMatchAtAllLeavesTheListEmpty) {
-    FakePlatform fake;
-    WordListFolder folder;
+using CandidateFill = test::GameOnAWordList;
+
+TEST_F(CandidateFill, NoMatchAtAllLeavesTheListEmpty) {
     folder.Write({"abcde", "fghij", "klmno"});
-    Game door{fake, folder.LexiconPath()};
-    Worvane& game = door.State();
     CountEntries(game);
     game.HiddenWords = {U"", U"abcde", U"fghij", U"klmno"};
     game.CandidateCount = 7;

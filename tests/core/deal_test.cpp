@@ -10,6 +10,7 @@
 #include "case_names.h"
 #include "door/game.h"
 #include "fake_platform.h"
+#include "game_fixture.h"
 #include "game_view.h"
 #include "letters/letters.h"
 #include "session/session.h"
@@ -51,15 +52,12 @@ std::vector<double> Same(double u, int n) {
     return std::vector<double>(static_cast<std::size_t>(n), u);
 }
 
-class Deal : public ::testing::TestWithParam<DealCase> {};
+class Deal : public test::GameOnAWordList, public ::testing::WithParamInterface<DealCase> {};
 
 // The drawn letters go, in draw order, 1-6 to the computer, 7-12 to the player and 13-18 to the
 // swap panel.
 TEST_P(Deal, LandsEachDrawnLetterInItsBox) {
     const DealCase& c = GetParam();
-    FakePlatform fake;
-    Game door{fake, "/nonexistent/worvane/Lexicon.txt"};
-    Worvane& game = door.State();
     game.HiddenWords = {U"", FromUtf8(c.words[0]), FromUtf8(c.words[1]), FromUtf8(c.words[2])};
     fake.Script(c.numbers);
     DealLetters(game);
@@ -139,10 +137,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "mno___"}),
     test::CaseName());
 
-TEST(DealPool, TheEighteenBoxesHoldExactlyTheSecretLetters) {
-    FakePlatform fake;
-    Game door{fake, "/nonexistent/worvane/Lexicon.txt"};
-    Worvane& game = door.State();
+using DealPool = test::GameOnAWordList;
+
+TEST_F(DealPool, TheEighteenBoxesHoldExactlyTheSecretLetters) {
     game.HiddenWords = {U"", U"banana", U"cobalt", U"mellow"};
     for (double u : {0.0, 0.13, 0.5, 0.77, 0.999}) {
         fake.Script(std::vector<double>(18, u));
@@ -155,12 +152,8 @@ TEST(DealPool, TheEighteenBoxesHoldExactlyTheSecretLetters) {
     }
 }
 
-class DealFixture : public ::testing::Test {
+class DealFixture : public test::GameOnAWordList {
   protected:
-    FakePlatform fake;
-    Game door{fake, "/nonexistent/worvane/Lexicon.txt"};
-    Worvane& game = door.State();
-
     void SetUp() override {
         Form_Load(game);
         game.HiddenWords = {U"", U"abcdef", U"ghijkl", U"mnopqr"};

@@ -13,6 +13,7 @@
 #include "board_snapshot.h"
 #include "door/game.h"
 #include "fake_platform.h"
+#include "game_fixture.h"
 #include "game_view.h"
 #include "letters/letters.h"
 #include "session/session.h"
@@ -27,17 +28,13 @@ using test::Lay;
 using test::Row;
 
 // A running game's board with "stream" in the yellow row; nothing here reads the word list.
-class Door : public ::testing::Test {
+class Door : public test::GameOnAWordList {
   protected:
     Door() {
         door.Load();
         test::ShowBoard(game);
         Lay(game.Text1, "stream");
     }
-
-    FakePlatform fake;
-    Game door{fake, "/nonexistent/worvane/Lexicon.txt"};
-    Worvane& game = door.State();
 };
 
 struct PressCase {
@@ -99,10 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Door, APressDoesWhatTheToolkitDoesWithAClickAndThenRunsTheHandler) {
     // At the level choice, an option becomes the chosen one of its frame, and its handler sets
     // the level.
-    FakePlatform startFake;
-    Game start{startFake, "/nonexistent/worvane/Lexicon.txt"};
+    const auto made = test::MakeGame();
+    Game& start = made->door;
     start.Load();
-    Worvane& level = start.State();
+    Worvane& level = made->game;
     ASSERT_TRUE(start.Press(level.Option1(4)));
     EXPECT_TRUE(level.Option1(4).checked);
     EXPECT_EQ(level.Level, 4);
@@ -136,10 +133,9 @@ TEST_F(Door, TypingAndTheCheckBoxAreTestedForReachTheSameWay) {
 }
 
 TEST_F(Door, AControlOfAnotherBoardIsRefusedLoudly) {
-    FakePlatform otherFake;
-    Game other{otherFake, "/nonexistent/worvane/Lexicon.txt"};
-    EXPECT_THROW(door.Press(other.State().Command4), std::invalid_argument);
-    EXPECT_THROW(door.Type(other.State().Text6(1), U"x"), std::invalid_argument);
+    const auto other = test::MakeGame();
+    EXPECT_THROW(door.Press(other->game.Command4), std::invalid_argument);
+    EXPECT_THROW(door.Type(other->game.Text6(1), U"x"), std::invalid_argument);
     EXPECT_EQ(Row(game.Text1), "stream");
 }
 
@@ -213,6 +209,37 @@ TEST_F(Door, TheTabRingTakesInTheReadoutsWhileAScreenReaderRuns) {
     door.SetScreenReaderRunning(false);
     EXPECT_FALSE(has(game.YourScore));
     EXPECT_FALSE(door.TakesTabNow(game.YourScore));
+}
+
+}  // namespace
+}  // namespace worvane
+
+namespace worvane {
+namespace {
+
+// An input that ends the program leaves no announcement; the door still says how the game
+// ended, for the page's last screen.
+TEST_F(Door, SaysHowTheGameEndedWhenTheProgramEnds) {
+    game.HiddenWords = {U"", U"cobalt", U"frisky", U"mellow"};
+    Lay(game.Text6, "cobalt");
+    Lay(game.Text7, "frisky");
+    Lay(game.Text8, "mellow");
+    game.YourScore.text = U"60";
+    game.MyScore.text = U"100";
+    fake.answers = {Answer::No};
+    EXPECT_THROW(door.Press(game.Command7), test::ProgramEnded);
+    EXPECT_EQ(test::U8(door.EndingWords()),
+              "Game over, your score 120, computer's score 100, you won.");
+}
+
+TEST_F(Door, SaysTheGameWasGivenUpWhenTheProgramEnds) {
+    game.HiddenWords = {U"", U"cobalt", U"frisky", U"mellow"};
+    game.MyScore.text = U"50";
+    fake.answers = {Answer::Yes, Answer::No};
+    EXPECT_THROW(door.Press(game.Command10), test::ProgramEnded);
+    EXPECT_EQ(test::U8(door.EndingWords()),
+              "You gave in, the computer won, your score 0, computer's score 50.");
+    EXPECT_EQ(test::U8(door.Announcement()), "");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "door/board_table.h"
 #include "door/game.h"
 #include "fake_platform.h"
+#include "game_fixture.h"
 #include "game_view.h"
 #include "letters/letters.h"
 #include "session/session.h"
@@ -24,7 +25,7 @@ using test::FakePlatform;
 using test::U8;
 
 // A board as a running game shows it; nothing here reads the word list.
-class Input : public ::testing::Test {
+class Input : public test::GameOnAWordList {
   protected:
     Input() {
         Form_Load(game);
@@ -37,10 +38,6 @@ class Input : public ::testing::Test {
         EXPECT_EQ(fake.numbersDrawn, 0u);
         EXPECT_EQ(fake.doEventsCount, 0);
     }
-
-    FakePlatform fake;
-    Game door{fake, "/nonexistent/worvane/Lexicon.txt"};
-    Worvane& game = door.State();
 };
 
 TEST_F(Input, TypingReplacesTheGuessBoxTextExactlyAndNothingElse) {

@@ -33,8 +33,8 @@ using test::WordListFolder;
 
 // One game with its own platform. A test plays the same moves on two tables, queuing a click on
 // one of them only, and compares the two.
-struct Table {
-    explicit Table(const std::filesystem::path& lexicon) : door(fake, lexicon) {
+struct Table : test::TestGame {
+    explicit Table(const std::filesystem::path& lexicon) : TestGame(lexicon) {
         fake.numberSource = [this] { return numbers.Next(); };
         fake.answers.assign(8, Answer::Yes);
         // A level-3 game in progress on cobalt, frisky and mellow, dealt in pool order.
@@ -59,10 +59,7 @@ struct Table {
         };
     }
 
-    FakePlatform fake;
     RandomSource numbers{7};
-    Game door;
-    Worvane& game = door.State();
 };
 
 // What the player could tell apart: the board, the messages, the window and the hand.

@@ -13,6 +13,7 @@
 
 #include "door/game.h"
 #include "fake_platform.h"
+#include "game_fixture.h"
 #include "game_view.h"
 #include "state/worvane.h"
 #include "turns/turns.h"
@@ -40,16 +41,15 @@ void PrintTo(const RecordCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class PlayedWords : public ::testing::TestWithParam<RecordCase> {};
+class PlayedWords : public test::GameOnAWordList,
+                    public ::testing::WithParamInterface<RecordCase> {};
 
 // After every word recorded, for every word played, one never played and the empty one, and for
 // every last entry from before the first to past the end: the word counts as played up to the
 // last entry exactly where a walk along UsedWords finds it, and the array holds the words in the
 // order played from entry 1.
 TEST_P(PlayedWords, AnswerAsAWalkAlongTheRecord) {
-    FakePlatform fake;
-    Game door{fake, "no-word-list-needed"};
-    Worvane& g = door.State();
+    Worvane& g = game;
     std::vector<Text> probes = {U"", U"zither"};
     for (const char* w : GetParam().played) {
         if (std::find(probes.begin(), probes.end(), FromUtf8(w)) == probes.end())
@@ -125,10 +125,10 @@ void ExpectFiledAsWalked(const Worvane& g) {
 // end, nothing left from the list filed before; a word played leaves with all its copies, its
 // anagrams stay, and a list filed after it is played leaves it out; the empty word counts as
 // played from the start, as entry 0 holds it.
-TEST(CandidatesByKey, FileTheWordsNotYetPlayedByKeyAndPlace) {
-    FakePlatform fake;
-    Game door{fake, "no-word-list-needed"};
-    Worvane& g = door.State();
+using CandidatesByKey = test::GameOnAWordList;
+
+TEST_F(CandidatesByKey, FileTheWordsNotYetPlayedByKeyAndPlace) {
+    Worvane& g = game;
     const std::vector<Text> lists[] = {
         {U"owlets", U"zither", U"lowest", U"owlets", U"hitzer", U"towelsx", U"", U"lowes"},
         {U"lowest", U"mellow", U"owlets", U"wollem"},

@@ -10,6 +10,7 @@
 #include "door/game.h"
 #include "door/spoken_control.h"
 #include "fake_platform.h"
+#include "game_fixture.h"
 #include "game_view.h"
 #include "letters/letters.h"
 #include "state/worvane.h"
@@ -22,11 +23,9 @@ using test::U8;
 
 // Whatever a click reaches is pressed as a button, an option or a check box and has a name;
 // nothing else is, and only the backdrop is mere decoration.
-TEST(SpokenControls, EveryControlAClickReachesIsPressableAndNamed) {
-    test::FakePlatform fake;
-    test::WordListFolder folder;
-    const Game door{fake, folder.LexiconPath()};
-    const Worvane& game = door.State();
+using SpokenControls = test::GameOnAWordList;
+
+TEST_F(SpokenControls, EveryControlAClickReachesIsPressableAndNamed) {
     for (const Control& c : game.board().Controls()) {
         SCOPED_TRACE(c.DisplayName());
         const SpokenControl spoken = Speak(game, c);
@@ -44,11 +43,7 @@ TEST(SpokenControls, EveryControlAClickReachesIsPressableAndNamed) {
 
 // A letter box's name carries its letter; the held box its letter in hand; a hidden secret
 // letter its price.
-TEST(SpokenControls, LetterBoxesSayTheirLetterTheHeldOneAndTheHiddenOnes) {
-    test::FakePlatform fake;
-    test::WordListFolder folder;
-    Game door{fake, folder.LexiconPath()};
-    Worvane& game = door.State();
+TEST_F(SpokenControls, LetterBoxesSayTheirLetterTheHeldOneAndTheHiddenOnes) {
     test::Lay(game.Text1, "garden");
     test::Lay(game.Word1, "p__n__");
     Text1_Click(game, 3);  // "r" goes into the hand
@@ -80,11 +75,7 @@ TEST(SpokenControls, LetterBoxesSayTheirLetterTheHeldOneAndTheHiddenOnes) {
 
 // While "+" is pressed the swap letter beside the row is the rotation's seventh place, which
 // the disabled lilac box cannot be pressed to tell: the last yellow box says it.
-TEST(SpokenControls, TheLastYellowBoxNamesTheSeventhLetterOfTheRotation) {
-    test::FakePlatform fake;
-    test::WordListFolder folder;
-    Game door{fake, folder.LexiconPath()};
-    Worvane& game = door.State();
+TEST_F(SpokenControls, TheLastYellowBoxNamesTheSeventhLetterOfTheRotation) {
     test::Lay(game.Text1, "garden");
     test::Lay(game.SwapLetters, "xyzuvw");
     EXPECT_EQ(U8(Speak(game, game.Text1(6)).name), "Your letter 6, n");
@@ -97,7 +88,7 @@ TEST(SpokenControls, TheLastYellowBoxNamesTheSeventhLetterOfTheRotation) {
 }
 
 // Names and messages read without the punctuation a synthesizer speaks as words.
-TEST(SpokenControls, SpeakableTextLeavesOutSpokenPunctuation) {
+TEST_F(SpokenControls, SpeakableTextLeavesOutSpokenPunctuation) {
     const std::pair<const char32_t*, const char*> cases[] = {
         {U"My Word:amused", "My Word amused"},
         {U"I have Swapped a Letter : c for the:-m", "I have Swapped a Letter, c for the m"},

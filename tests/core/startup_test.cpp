@@ -10,6 +10,7 @@
 #include "case_names.h"
 #include "door/game.h"
 #include "fake_platform.h"
+#include "game_fixture.h"
 #include "game_view.h"
 #include "session/session.h"
 #include "state/worvane.h"
@@ -23,12 +24,7 @@ using test::ShownGameFrames;
 using test::U8;
 
 // No word list is needed: nothing here reads it.
-class StartUp : public ::testing::Test {
-  protected:
-    FakePlatform fake;
-    Game door{fake, "/nonexistent/worvane/Lexicon.txt"};
-    Worvane& game = door.State();
-};
+class StartUp : public test::GameOnAWordList {};
 
 TEST_F(StartUp, LoadShowsOnlyTheLevelChoice) {
     Form_Load(game);
@@ -75,14 +71,12 @@ void PrintTo(const CentringCase& c, std::ostream* os) {
     *os << SizeText(c.width, c.height);
 }
 
-class LevelChoiceCentring : public ::testing::TestWithParam<CentringCase> {};
+class LevelChoiceCentring : public test::GameOnAWordList,
+                            public ::testing::WithParamInterface<CentringCase> {};
 
 // Both are centred on the window's outer size at that moment, halves of odd sizes kept.
 TEST_P(LevelChoiceCentring, FrameAndBackdropShareTheCentre) {
     const CentringCase& c = GetParam();
-    FakePlatform fake;
-    Game door{fake, "/nonexistent/worvane/Lexicon.txt"};
-    Worvane& game = door.State();
     game.Width = c.width;
     game.Height = c.height;
     Form_Load(game);
@@ -104,12 +98,10 @@ INSTANTIATE_TEST_SUITE_P(WindowSizes, LevelChoiceCentring,
                              return test::TestName(SizeText(info.param.width, info.param.height));
                          });
 
-class WindowSize : public ::testing::TestWithParam<std::pair<double, double>> {};
+class WindowSize : public test::GameOnAWordList,
+                   public ::testing::WithParamInterface<std::pair<double, double>> {};
 
 TEST_P(WindowSize, ResizeHoldsTheWindowAtItsFixedSize) {
-    FakePlatform fake;
-    Game door{fake, "/nonexistent/worvane/Lexicon.txt"};
-    Worvane& game = door.State();
     Form_Load(game);
     game.Width = GetParam().first;
     game.Height = GetParam().second;

@@ -16,6 +16,7 @@
 
 #include "door/game.h"
 #include "fake_platform.h"
+#include "game_fixture.h"
 #include "game_view.h"
 #include "literal_word_list.h"
 #include "session/session.h"
@@ -115,16 +116,16 @@ TEST(WordListProperty, TheSetUpEndsAsTheLiteralSetUpOnRandomLists) {
     int played = 0;
     for (unsigned seed = 1; seed <= 200; ++seed) {
         ListMaker maker(seed);
-        WordListFolder folder;
+        const auto made = test::MakeGame();
+        WordListFolder& folder = made->folder;
+        FakePlatform& fake = made->fake;
+        Worvane& game = made->game;
         folder.WriteBytes(maker.List(seed % 3 == 0));
         std::vector<double> numbers(20000);
         for (double& u : numbers) u = maker.Unit();
 
-        FakePlatform fake;
         std::size_t next = 0;
         fake.numberSource = [&] { return numbers.at(next++); };
-        Game door{fake, folder.LexiconPath()};
-        Worvane& game = door.State();
         Form_Load(game);
         game.Level = static_cast<Integer>(1 + seed % 6);
         try {
@@ -153,11 +154,11 @@ TEST(WordListProperty, TheSetUpEndsAsTheLiteralSetUpOnRandomLists) {
 TEST(WordListProperty, SubmitWordJudgesAsTheLiteralScanOfTheFileAsItIsThen) {
     for (unsigned seed = 1; seed <= 30; ++seed) {
         ListMaker maker(1000 + seed);
-        WordListFolder folder;
-        FakePlatform fake;
+        const auto made = test::MakeGame();
+        WordListFolder& folder = made->folder;
+        FakePlatform& fake = made->fake;
+        Worvane& game = made->game;
         fake.numberSource = [] { return 0.0; };
-        Game door{fake, folder.LexiconPath()};
-        Worvane& game = door.State();
         Form_Load(game);
         game.Level = 1;
         game.HiddenWords = {U"", U"cobalt", U"frisky", U"mellow"};

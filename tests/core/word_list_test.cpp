@@ -8,6 +8,7 @@
 #include "case_names.h"
 #include "door/game.h"
 #include "fake_platform.h"
+#include "game_fixture.h"
 #include "game_view.h"
 #include "lexicon/file.h"
 #include "state/worvane.h"
@@ -23,12 +24,8 @@ using test::PrintTo;
 using test::U8;
 using test::WordListFolder;
 
-class WordList : public ::testing::Test {
+class WordList : public test::GameOnAWordList {
   protected:
-    FakePlatform fake;
-    WordListFolder folder;
-    Game door{fake, folder.LexiconPath()};
-    Worvane& game = door.State();
 };
 
 TEST_F(WordList, CountingLeavesTheNumberOfEntriesAndTheLastOne) {
@@ -59,18 +56,14 @@ struct DrawCase {
     int entry;  // the entry drawn, counting from 1
 };
 
-class RandomWord : public ::testing::TestWithParam<DrawCase> {};
+class RandomWord : public test::GameOnAWordList, public ::testing::WithParamInterface<DrawCase> {};
 
 // r = floor(u * WordCount) + 1, the product formed in single precision.
 TEST_P(RandomWord, DrawsWhereItPoints) {
     const DrawCase& c = GetParam();
-    FakePlatform fake;
-    WordListFolder folder;
     std::vector<std::string> lines;
     for (int i = 1; i <= c.count; ++i) lines.push_back("entry" + std::to_string(i));
     folder.Write(lines);
-    Game door{fake, folder.LexiconPath()};
-    Worvane& game = door.State();
     CountEntries(game);
     fake.Script({c.u});
     PickRandomWord(game);

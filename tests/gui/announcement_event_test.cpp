@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QStringList>
+#include <QTest>
 
 #include "board_window_fixture.h"
 #include "qt/qt_text.h"
@@ -71,9 +72,13 @@ TEST_F(AnnouncementEvents, EachPressShowsANotificationOfWhatItDidAndTheFocusStay
     ASSERT_TRUE(heard.Found());
     Press(game_->Option1(2));
     EXPECT_EQ(heard.Take(), QStringList{"Level 2 chosen."});
+    // A new game changes most of the board: its words wait a moment, for the screen reader to
+    // have heard of those changes first.
     Press(game_->Command1);
     ASSERT_TRUE(Widget(game_->Frame4)->isVisible());
-    const QStringList dealt = heard.Take();
+    EXPECT_TRUE(heard.Take().isEmpty());
+    QStringList dealt;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !(dealt += heard.Take()).isEmpty(); }, 3000));
     ASSERT_EQ(dealt.size(), 1);
     EXPECT_TRUE(dealt.front().startsWith("New game at level 2, your letters "));
 

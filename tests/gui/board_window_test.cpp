@@ -450,6 +450,47 @@ TEST_F(KeyboardTest, TabReachesWhatAClickReachesAndSpaceAndReturnPressIt) {
     EXPECT_FALSE(game_->SwapLetters(4).enabled);
 }
 
+// Up and Down, Left and Right choose the previous or the next level, round the group, as in
+// any group of radio buttons; the hidden option is passed by.
+TEST_F(KeyboardTest, TheArrowKeysChooseALevelAsInAnyRadioGroup) {
+    window_->activateWindow();
+    QApplication::processEvents();
+    TabTo(game_->Option1(1));
+    Key(Qt::Key_Down);
+    EXPECT_EQ(game_->Level, 2);
+    EXPECT_EQ(Focused(), &game_->Option1(2));
+    Key(Qt::Key_Up);
+    Key(Qt::Key_Up);
+    EXPECT_EQ(game_->Level, 6);
+    EXPECT_EQ(Focused(), &game_->Option1(6));
+    EXPECT_TRUE(game_->Option1(6).checked);
+    EXPECT_FALSE(game_->Option1(2).checked);
+    Key(Qt::Key_Right);
+    EXPECT_EQ(game_->Level, 1);
+    Key(Qt::Key_Left);
+    EXPECT_EQ(game_->Level, 6);
+}
+
+// Reached with Tab, Used Words stands at its first word, chosen, so a screen reader says it;
+// the first Down goes on to the second.
+TEST_F(KeyboardTest, UsedWordsStartsAtItsFirstWord) {
+    window_->activateWindow();
+    QApplication::processEvents();
+    TabTo(game_->Option1(2));
+    Key(Qt::Key_Space);
+    TabTo(game_->Command1);
+    Key(Qt::Key_Return);
+    game_->List1.items = {U"castle", U"bridge"};
+    window_->Redraw();
+    TabTo(game_->List1);
+    auto& list = *qobject_cast<QListWidget*>(Widget(game_->List1));
+    ASSERT_NE(list.currentItem(), nullptr);
+    EXPECT_EQ(list.currentItem()->text(), QStringLiteral("castle"));
+    EXPECT_TRUE(list.currentItem()->isSelected());
+    Key(Qt::Key_Down);
+    EXPECT_EQ(list.currentItem()->text(), QStringLiteral("bridge"));
+}
+
 // Tells the window a screen reader has started, as the accessibility bridge does, and that it
 // has stopped when the test ends.
 class ScreenReaderRunning {
@@ -675,14 +716,19 @@ TEST_F(StartedGameTest, LockedLettersNeverShowSelected) {
     for (const Control* c : {&game_->Text1(2), &game_->SwapLetters(3), &game_->Word1(1)}) {
         auto& box = *qobject_cast<QLineEdit*>(Widget(*c));
         box.setFocus(Qt::TabFocusReason);
-        ASSERT_TRUE(box.hasSelectedText()) << c->DisplayName();
+        QApplication::processEvents();
+        box.selectAll();
         EXPECT_EQ(highlighted(box), 0) << c->DisplayName();
     }
-    // A guess box, which the player types over, shows its selection as any text box does.
+    // A guess box, which the player types over, shows its selection as any text box does: its
+    // text is selected once the box has the focus, so that typing replaces it.
     auto& guess = *qobject_cast<QLineEdit*>(Widget(game_->Text6(1)));
     guess.setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
     ASSERT_TRUE(guess.hasSelectedText());
     EXPECT_GT(highlighted(guess), 0);
+    QTest::keyClick(&guess, Qt::Key_X);
+    EXPECT_EQ(guess.text(), QStringLiteral("x"));
 }
 
 TEST_F(StartedGameTest, TheFocusShowsOnEveryKindOfBox) {

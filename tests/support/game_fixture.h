@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Worvane developers
 // game_fixture.h: the games the core tests start from: one on a word list of the test's own, and
-// one with three known secret words dealt.
+// one with three known secret words dealt; and the maker of a game of its own, for a test that
+// needs a second one or makes one part-way through.
 #pragma once
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
 
 #include "door/game.h"
 #include "fake_platform.h"
@@ -14,15 +18,29 @@
 
 namespace worvane::test {
 
-// A game on the fake platform whose word list lives in a folder of the test's own; the folder
-// holds no list until the test writes one.
-class GameOnAWordList : public ::testing::Test {
-  protected:
+// A game through the front door on a fake platform of its own, whose word list lives in a folder
+// of its own (the folder holds no list until the test writes one) or at the place given.
+struct TestGame {
+    TestGame() : door(fake, folder.LexiconPath()) {}
+    explicit TestGame(const std::filesystem::path& lexicon) : door(fake, lexicon) {}
+    TestGame(const TestGame&) = delete;
+    TestGame& operator=(const TestGame&) = delete;
+
     FakePlatform fake;
     WordListFolder folder;
-    Game door{fake, folder.LexiconPath()};
+    Game door;
     Worvane& game = door.State();
 };
+
+inline std::unique_ptr<TestGame> MakeGame() {
+    return std::make_unique<TestGame>();
+}
+inline std::unique_ptr<TestGame> MakeGame(const std::filesystem::path& lexicon) {
+    return std::make_unique<TestGame>(lexicon);
+}
+
+// The fixture most core tests start from: one such game.
+class GameOnAWordList : public ::testing::Test, public TestGame {};
 
 // Secret words cobalt, frisky and mellow, dealt in pool order: cobalt to the computer, frisky to
 // the player, mellow to the panel. No level, no candidates, "Show Responses" unticked, both

@@ -616,5 +616,39 @@ TEST_F(BoardTest, TypingReachesTheGuessBoxesAlone) {
     EXPECT_EQ(ToWide(C("MyLetters", 1).text), before);
 }
 
+// "Show Responses" follows a click and the keyboard's Space, in the game as on the board; a size
+// the player or another program sets is undone, and minimising does not upset the rule.
+TEST_F(KeyboardTest, TheCheckBoxTakesClicksAndSpaceAndTheSizeIsHeld) {
+    Click("Option1", 2);
+    Click("Command1");
+    ASSERT_TRUE(Checked("Check1"));
+    Click("Check1");
+    EXPECT_FALSE(Checked("Check1"));
+    EXPECT_FALSE(C("Check1").checked);
+    TabTo("Check1");
+    Key(VK_SPACE);
+    EXPECT_TRUE(Checked("Check1"));
+    EXPECT_TRUE(C("Check1").checked);
+
+    RECT held;
+    GetWindowRect(Window().Handle(), &held);
+    SetWindowPos(Window().Handle(), nullptr, 0, 0, held.right - held.left + 120,
+                 held.bottom - held.top + 80, SWP_NOMOVE | SWP_NOZORDER);
+    Pump();
+    RECT after;
+    GetWindowRect(Window().Handle(), &after);
+    EXPECT_EQ(after.right - after.left, held.right - held.left);
+    EXPECT_EQ(after.bottom - after.top, held.bottom - held.top);
+    ShowWindow(Window().Handle(), SW_MINIMIZE);
+    Pump();
+    ShowWindow(Window().Handle(), SW_RESTORE);
+    Pump();
+    GetWindowRect(Window().Handle(), &after);
+    EXPECT_EQ(after.right - after.left, held.right - held.left);
+    EXPECT_EQ(after.bottom - after.top, held.bottom - held.top);
+    EXPECT_EQ(Game().Width(), 9960);
+    EXPECT_EQ(Game().Height(), 7484);
+}
+
 }  // namespace
 }  // namespace worvane

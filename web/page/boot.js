@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Worvane developers
-// boot.js: starts fetching and compiling the game's WebAssembly as the page loads, and says so in
-// the page, with what to try, when the game cannot load.
+// boot.js: compiles the game's WebAssembly, which the page's head began to fetch, when the page
+// asks, and says so in the page, with what to try, when the game cannot load.
 'use strict';
 
 (function () {
@@ -67,6 +67,13 @@
     }
   }
 
-  window.worvaneCompiled = compile();
-  window.worvaneCompiled.catch((e) => window.worvaneFailed(e.message));
+  // Once, when the page has shown its first frame: the compile would hold the browser up before.
+  let compiled = null;
+  window.worvaneCompile = () => {
+    if (compiled === null) {
+      compiled = compile();
+      compiled.catch((e) => window.worvaneFailed(e.message));
+    }
+    return compiled;
+  };
 })();

@@ -14,6 +14,7 @@
   const stage = document.getElementById('stage');
   const caption = document.getElementById('caption');
   const dialog = document.getElementById('message');
+  const live = document.getElementById('announcement');
   const ended = document.getElementById('ended');
   const listName = document.getElementById('list-name');
   const listFile = document.getElementById('list-file');
@@ -52,26 +53,24 @@
       this.clicked = null;  // the first click since the last redraw
       this.listPath = null;
       this.listPlaced = false;
-      this.previewed = null;  // the board drawn from the site's copy, as JSON
+      this.previewed = null;  // the board drawn from the site's copy
     }
 
     // The level choice from the site's copy of the board while the program compiles, as the game
     // first draws it; the game takes these elements over when it hands the page the same board.
     preview(copy) {
       if (this.data !== null) return;  // the game was quicker
-      this.previewed = JSON.stringify(copy.board);
+      this.previewed = copy.board;
       this.make(copy.board);
+      // The focus waits for the game, which gives it as it starts: a focus now would ask the
+      // browser for a layout before the first frame.
       this.draw(copy.state);
-      // The first control Tab reaches, as the game will choose it.
-      const first = copy.board.tabOrder.map((id) => this.els[id])
-        .find((el) => el.tabIndex === 0 && !el.disabled && el.checkVisibility());
-      if (first) first.focus();
     }
 
     // The board from the game, as JSON text.
     build(text) {
       const data = JSON.parse(text);
-      if (this.previewed !== null && JSON.stringify(data) === this.previewed) return;
+      if (this.previewed !== null && JSON.stringify(data) === JSON.stringify(this.previewed)) return;
       if (this.data !== null) this.stop();
       this.make(data);
     }
@@ -366,12 +365,27 @@
       this.els[id].focus();
     }
 
-    // A message box: the page's own modal dialog, answered by a click or the keyboard.
-    messageBox(text, yesNo, title) {
+    // What an input did, in words, in the page's one polite live region: a new paragraph each
+    // time, so the same words twice are heard twice. Where a message box has just closed, the
+    // words say where the focus went back to.
+    announce(words) {
+      const back = this.backTo;
+      this.backTo = null;
+      say(back ? words + ' Back on ' + nameOf(back) + '.' : words);
+    }
+
+    // A message box: the page's own modal dialog, answered by a click or the keyboard. spoken is
+    // its text as a screen reader is given it, without the punctuation it would read out.
+    async messageBox(text, yesNo, title, spoken) {
       stats.boxes++;
-      const focusBefore = document.activeElement;
+      // A box that follows one just closed opens a frame later, as a dialog of its own: opened
+      // in the same moment, a screen reader takes it for the one it has read and says nothing.
+      if (this.boxJustClosed) await this.nextFrame();
+      const focusBefore = this.backTo ?? document.activeElement;
+      this.backTo = null;
       document.getElementById('message-title').textContent = title;
       document.getElementById('message-text').textContent = text;
+      document.getElementById('message-spoken').textContent = spoken ?? text;
       const buttons = document.getElementById('message-buttons');
       buttons.textContent = '';
       return new Promise((resolve) => {
@@ -379,6 +393,17 @@
           dialog.oncancel = null;
           dialog.close();
           if (focusBefore && focusBefore.isConnected) focusBefore.focus();
+          // The focus is back where the player was; the words after the input say so, or,
+          // where the input says nothing more, the live region alone.
+          this.backTo = focusBefore && focusBefore.isConnected ? focusBefore : null;
+          this.boxJustClosed = true;
+          setTimeout(() => {
+            this.boxJustClosed = false;
+            if (this.backTo && !dialog.open) {
+              say('Back on ' + nameOf(this.backTo) + '.');
+              this.backTo = null;
+            }
+          }, 0);
           resolve(value);
         };
         for (const [label, value] of yesNo ? [['Yes', 1], ['No', 0]] : [['OK', 1]]) {
@@ -398,8 +423,10 @@
       });
     }
 
-    ended() {
-      // The ended game's board takes no more input; the page offers a new one.
+    ended(words) {
+      // The ended game's board takes no more input; the page offers a new one, saying how the
+      // game ended: both final scores and who won.
+      if (words) document.getElementById('ended-text').textContent = 'The game has ended. ' + words;
       windowEl.inert = true;
       ended.hidden = false;
       document.getElementById('again').focus();
@@ -411,6 +438,17 @@
       this.listModule = module;
       this.listPath = path;
     }
+  }
+
+  function say(words) {
+    const p = document.createElement('p');
+    p.textContent = words;
+    live.replaceChildren(p);
+  }
+
+  // What a screen reader calls an element: its label, or its text.
+  function nameOf(el) {
+    return el.getAttribute('aria-label') || el.textContent.trim() || el.value || '';
   }
 
   function setOrRemove(el, attribute, value) {
@@ -470,15 +508,17 @@
 
   function run(page) {
     if (page !== current) return;
+    // Started before the glue, so that a browser or host the program cannot run in is told so.
+    const compiled = window.worvaneCompile();
     if (typeof createWorvane !== 'function') {
       window.worvaneFailed('the game\u2019s program did not load');
       return;
     }
     createWorvane({
       page: page,
-      // The module the page began compiling as it loaded, once for every game.
+      // The module boot.js compiles, once for every game.
       instantiateWasm: (imports, done) => {
-        window.worvaneCompiled.then((compiled) => WebAssembly.instantiate(compiled, imports))
+        compiled.then((program) => WebAssembly.instantiate(program, imports))
           .then((instance) => done(instance), (e) => error('instantiate: ' + e));
         return {};
       },
