@@ -466,9 +466,6 @@
     if (bytes) module.FS.writeFile(path, bytes);
   }
 
-  // The site's copy of the board, drawn until the program has started.
-  const siteCopy = fetch(document.getElementById('board-data').href).then((r) => r.json());
-
   // The bundled list, under the name the page's script tag gives it.
   const bundled = fetch(document.currentScript.dataset.wordList)
     .then((r) => r.arrayBuffer()).then((b) => {
@@ -484,12 +481,11 @@
     worvaneLayout.measure(stage);
     const page = new GamePage();
     current = page;
-    // The level choice from the site's copy is painted before the program's start, which holds
-    // the browser for a while, begins; without the copy the program draws it.
-    siteCopy.then((copy) => {
-      page.preview(copy);
-      return painted();
-    }).catch(() => {}).then(loaded).then(() => run(page));
+    // The level choice from the site's copy of the board (which the build puts before this
+    // script) is painted before the program's start, which holds the browser for a while,
+    // begins; without the copy the program draws it.
+    if (window.worvaneBoardCopy) page.preview(window.worvaneBoardCopy);
+    painted().then(loaded).then(() => run(page));
   }
 
   // The program's glue, a script after this one, has run.
