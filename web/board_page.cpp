@@ -32,6 +32,9 @@ EM_JS(char*, worvane_take_input, (), {
 EM_JS(int, worvane_focused, (), { return Module.page.focused(); });
 
 EM_JS(void, worvane_focus, (int id), { Module.page.focus(id); });
+
+// What the input did, in words, for the page's live region.
+EM_JS(void, worvane_announce, (const char* words), { Module.page.announce(UTF8ToString(words)); });
 // clang-format on
 
 }  // namespace
@@ -93,6 +96,12 @@ void BoardPage::Dispatch(const std::string& input) {
     Redraw();
     if (const Control* target = game_.FocusAfterPress(before, Focused()))
         worvane_focus(json_.IdOf(*target));
+    if (!game_.Announcement().empty())
+        worvane_announce(ToUtf8(game_.Announcement()).c_str());
+}
+
+std::string BoardPage::EndingWords() const {
+    return ToUtf8(game_.EndingWords());
 }
 
 const Control* BoardPage::Focused() const {

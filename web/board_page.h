@@ -26,6 +26,8 @@ class BoardPage {
     // Runs the input the page has queued, in order, each click to the end of its handler, and
     // redraws after each.
     void RunQueuedInput();
+    // How the game ended, for the page's last screen, in UTF-8.
+    std::string EndingWords() const;
 
   private:
     void Dispatch(const std::string& input);

@@ -32,13 +32,16 @@ endfunction()
 
 hashed(WASM ${PROGRAM}/worvane-web.wasm)
 hashed(PROGRAM_JS ${PROGRAM}/worvane-web.js)
-hashed(BOARD_JSON ${PROGRAM}/board.json)
-# The page's scripts in one file, in the order they run: one request instead of four.
+# The page's scripts in one file, in the order they run, with the board's copy that page.js
+# draws first: one request instead of five.
 file(READ ${PAGE}/boot.js boot_js)
+file(READ ${PROGRAM}/board.json board_json)
+string(STRIP "${board_json}" board_json)
 file(READ ${PAGE}/layout.js layout_js)
 file(READ ${PAGE}/contrast.js contrast_js)
 file(READ ${PAGE}/page.js page_js)
-file(WRITE ${made}/page.js "${boot_js}${layout_js}${contrast_js}${page_js}")
+set(copy_js "// The board and the level choice's state, as worvane-page-data wrote them at build time.\nwindow.worvaneBoardCopy = ${board_json};\n")
+file(WRITE ${made}/page.js "${boot_js}${layout_js}${contrast_js}${copy_js}${page_js}")
 hashed(PAGE_JS ${made}/page.js)
 hashed(CSS ${PAGE}/worvane.css)
 hashed(LEXICON_TXT ${LEXICON})

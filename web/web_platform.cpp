@@ -16,15 +16,19 @@ namespace {
 
 // clang-format off: JavaScript, which the formatter would break.
 // Resolves with 1 for OK or Yes and 0 for No.
-EM_ASYNC_JS(int, worvane_message_box, (const char* text, int yesNo, const char* title), {
-    return await Module.page.messageBox(UTF8ToString(text), yesNo != 0, UTF8ToString(title));
+// spoken is the text as a screen reader is given it, without the punctuation it reads out.
+EM_ASYNC_JS(int, worvane_message_box,
+            (const char* text, int yesNo, const char* title, const char* spoken), {
+    return await Module.page.messageBox(UTF8ToString(text), yesNo != 0, UTF8ToString(title),
+                                        UTF8ToString(spoken));
 });
 
 EM_ASYNC_JS(void, worvane_next_frame, (), { await Module.page.nextFrame(); });
 
 EM_ASYNC_JS(void, worvane_input_queued, (), { await Module.page.inputQueued(); });
 
-EM_JS(void, worvane_ended, (), { Module.page.ended(); });
+// words: how the game ended, for the page's last screen; empty where the game did not say.
+EM_JS(void, worvane_ended, (const char* words), { Module.page.ended(UTF8ToString(words)); });
 
 // A promise never kept: the ended game stays suspended here for good.
 EM_ASYNC_JS(void, worvane_wait_forever, (), { await new Promise(function(){}); });
@@ -48,8 +52,9 @@ void WebPlatform::Redraw() {
 Answer WebPlatform::MessageBox(const Text& text, Buttons buttons, const Text& title) {
     Redraw();
     const bool yesNo = buttons == Buttons::YesNo;
-    const int pressed =
-        worvane_message_box(ToUtf8(text).c_str(), yesNo ? 1 : 0, ToUtf8(title).c_str());
+    const int pressed = worvane_message_box(ToUtf8(text).c_str(), yesNo ? 1 : 0,
+                                            ToUtf8(title).c_str(),
+                                            ToUtf8(Game::Speakable(text)).c_str());
     if (!yesNo)
         return Answer::Ok;
     return pressed != 0 ? Answer::Yes : Answer::No;
@@ -68,7 +73,7 @@ void WebPlatform::WaitForInput() {
 
 void WebPlatform::EndProgram() {
     Redraw();
-    worvane_ended();
+    worvane_ended(page_ != nullptr ? page_->EndingWords().c_str() : "");
     worvane_wait_forever();
     std::abort();  // never reached: the promise above is never kept
 }

@@ -116,6 +116,11 @@ const ControlArray* SecretWordOf(const Worvane& game, const Control& control, st
     return nullptr;
 }
 
+Text GaveIn(const Worvane& game) {
+    return U"You gave in, the computer won, your score " + game.YourScore.text +
+           U", computer's score " + game.MyScore.text;
+}
+
 // What the player's own input did, before anything the computer did in answer.
 void PlayersPart(const BoardBefore& before, const Worvane& game, const Control& control,
                  Sentences& out) {
@@ -205,8 +210,10 @@ void PlayersPart(const BoardBefore& before, const Worvane& game, const Control& 
             out.Add(U"You jumbled the letters");
     } else if (&control == &game.Command10) {
         if (!std::equal(game.HiddenWords.begin(), game.HiddenWords.end(),
-                        before.hiddenWords.begin(), before.hiddenWords.end()))
-            out.Add(U"You gave in, the computer wins. " + NewGame(game));
+                        before.hiddenWords.begin(), before.hiddenWords.end())) {
+            out.Add(GaveIn(game));
+            out.Add(NewGame(game));
+        }
     } else if (&control == &game.Check1) {
         out.Add(Text(U"Show Responses ") + (control.checked ? U"on" : U"off"));
     }
@@ -242,6 +249,15 @@ void EndOfGame(const Worvane& game, Sentences& out) {
 }
 
 }  // namespace
+
+Text EndingWords(const BoardBefore& before, const Worvane& game, const Control& control) {
+    Sentences out;
+    if (game.LastGameEnd.count != before.gamesEnded)
+        EndOfGame(game, out);
+    else if (&control == &game.Command10)
+        out.Add(GaveIn(game));
+    return out.Str();
+}
 
 BoardBefore TakeBoardBefore(const Worvane& game) {
     BoardBefore before;

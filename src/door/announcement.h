@@ -33,4 +33,8 @@ BoardBefore TakeBoardBefore(const Worvane& game);
 // only, which no screen reader speaks as words. Empty when the input changed nothing.
 Text Announcement(const BoardBefore& before, const Worvane& game, const Control& control);
 
+// What to say when the input on control has ended the program, where no announcement follows
+// it: the end of a game with both final scores and who won, or giving in; empty otherwise.
+Text EndingWords(const BoardBefore& before, const Worvane& game, const Control& control);
+
 }  // namespace worvane

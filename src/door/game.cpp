@@ -42,8 +42,18 @@ Control& Game::Own(const Control& control) {
     return const_cast<Control&>(control);
 }
 
-void Game::Describe(const Control& control, const BoardBefore& before) {
-    announcement_ = worvane::Announcement(before, *state_, control);
+void Game::Remember(const Control& control, const BoardBefore& before) {
+    lastInput_ = &control;
+    lastBefore_ = before;
+}
+
+void Game::Describe(const Control& control) {
+    announcement_ = worvane::Announcement(lastBefore_, *state_, control);
+}
+
+Text Game::EndingWords() const {
+    return lastInput_ != nullptr ? worvane::EndingWords(lastBefore_, *state_, *lastInput_)
+                                 : Text();
 }
 
 const Board& Game::board() const {

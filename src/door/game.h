@@ -93,6 +93,9 @@ class Game {
     // What to announce after the last input, in words: what it did, as door/announcement.h
     // describes; empty where it says nothing.
     const Text& Announcement() const { return announcement_; }
+    // What to say when the last input has ended the program, which no announcement follows:
+    // the end of a game, with both final scores and who won, or giving in.
+    Text EndingWords() const;
 
     // The window object itself, for the driver's reading of its variables and for tests; a
     // front end sees only its name.
@@ -105,12 +108,16 @@ class Game {
     Control& Own(const Control& control);
     DrawnBoard Drawn() const;
     // Makes the words for the input just made on control, from the board before it.
-    void Describe(const Control& control, const BoardBefore& before);
+    void Remember(const Control& control, const BoardBefore& before);
+    void Describe(const Control& control);
 
     std::unique_ptr<Worvane> state_;
     std::vector<const Control*> tabOrder_;
     DrawnBoard lastDrawn_;
     Text announcement_;
+    // The last input the door took and the board before it.
+    const Control* lastInput_ = nullptr;
+    BoardBefore lastBefore_;
     bool screenReader_ = false;
 };
 

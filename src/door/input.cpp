@@ -59,12 +59,16 @@ bool Game::Press(const Control& pressed) {
     if (!TakesPress(control))
         return false;
     const BoardBefore before = TakeBoardBefore(*state_);
+    // Kept before the handler runs, for a handler that ends the program, and again after it,
+    // for the input a click queued meanwhile has made in between.
+    Remember(control, before);
     // While the set-up lets events run with the board half-changed, a click does nothing.
     if (!state_->BoardHalfChanged()) {
         ToolkitClick(state_->board(), control);
         RunHandler(*state_, RowOf(control).onClick, control.index);
     }
-    Describe(control, before);
+    Remember(control, before);
+    Describe(control);
     return true;
 }
 
@@ -73,10 +77,10 @@ bool Game::Type(const Control& typed, Text text) {
     announcement_.clear();
     if (box.kind != ControlKind::TextBox || box.look.locked || !Board::Reachable(box))
         return false;
-    const BoardBefore before = TakeBoardBefore(*state_);
+    Remember(box, TakeBoardBefore(*state_));
     // The typed text becomes the box's text; no handler hears of it.
     box.text = std::move(text);
-    Describe(box, before);
+    Describe(box);
     return true;
 }
 

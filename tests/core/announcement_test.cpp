@@ -62,6 +62,17 @@ TEST_P(Announcements, SayWhatTheInputDid) {
 
 void Nothing(Game&, Worvane&, test::FakePlatform&) {}
 
+// The three words in the guess rows, both scores as given, and Yes to "Play Again".
+template <int yours, int mine>
+void ThreeWordsGuessed(Game&, Worvane& g, test::FakePlatform& fake) {
+    Lay(g.Text6, "cobalt");
+    Lay(g.Text7, "frisky");
+    Lay(g.Text8, "mellow");
+    g.YourScore.text = Decimal(yours);
+    g.MyScore.text = Decimal(mine);
+    fake.answers = {Answer::Yes};
+}
+
 // The computer's go that the cases without candidates end in: Coin(0) and boxes 1 and 1, its
 // c for the swap panel's m.
 const std::vector<double> kComputerSwapsFirstLetters = {Coin(0), Box(1), Box(1)};
@@ -258,40 +269,21 @@ INSTANTIATE_TEST_SUITE_P(EachKindOfInput, Announcements,
                                               "s, k, y. Your "
                                               "go."},
                              AnnouncementCase{"ARightGuessThatWins",
-                                              [](Game&, Worvane& g, test::FakePlatform& fake) {
-                                                  Lay(g.Text6, "cobalt");
-                                                  Lay(g.Text7, "frisky");
-                                                  Lay(g.Text8, "mellow");
-                                                  g.YourScore.text = U"60";
-                                                  g.MyScore.text = U"100";
-                                                  fake.answers = {Answer::Yes};
-                                              },
+                                              ThreeWordsGuessed<60, 100>,
                                               CONTROL(g.Command7),
                                               {},
                                               "Game over, your score 120, computer's score "
                                               "100, you won. Choose a level "
                                               "for the next game."},
                              AnnouncementCase{"ARightGuessThatLoses",
-                                              [](Game&, Worvane& g, test::FakePlatform& fake) {
-                                                  Lay(g.Text6, "cobalt");
-                                                  Lay(g.Text7, "frisky");
-                                                  Lay(g.Text8, "mellow");
-                                                  g.YourScore.text = U"60";
-                                                  g.MyScore.text = U"130";
-                                                  fake.answers = {Answer::Yes};
-                                              },
+                                              ThreeWordsGuessed<60, 130>,
                                               CONTROL(g.Command7),
                                               {},
                                               "Game over, your score 120, computer's score "
                                               "130, the computer won. "
                                               "Choose a level for the next game."},
                              AnnouncementCase{"ARightGuessThatDraws",
-                                              [](Game&, Worvane& g, test::FakePlatform& fake) {
-                                                  Lay(g.Text6, "cobalt");
-                                                  Lay(g.Text7, "frisky");
-                                                  Lay(g.Text8, "mellow");
-                                                  fake.answers = {Answer::Yes};
-                                              },
+                                              ThreeWordsGuessed<0, 0>,
                                               CONTROL(g.Command7),
                                               {},
                                               "Game over, your score 0, computer's score 0, a "
@@ -364,8 +356,8 @@ TEST_F(AnnouncementsAtTheStart, GivingInStartsTheNextGame) {
     fake.Script(PlainDeal());
     fake.answers = {Answer::Yes, Answer::Yes};
     EXPECT_EQ(Press(game.Command10),
-              "You gave in, the computer wins. New game at level 2, your letters o, w, l, e, t, "
-              "s.");
+              "You gave in, the computer won, your score 0, computer's score 0. New game at "
+              "level 2, your letters o, w, l, e, t, s.");
 }
 
 }  // namespace

@@ -213,3 +213,34 @@ TEST_F(Door, TheTabRingTakesInTheReadoutsWhileAScreenReaderRuns) {
 
 }  // namespace
 }  // namespace worvane
+
+namespace worvane {
+namespace {
+
+// An input that ends the program leaves no announcement; the door still says how the game
+// ended, for the page's last screen.
+TEST_F(Door, SaysHowTheGameEndedWhenTheProgramEnds) {
+    game.HiddenWords = {U"", U"cobalt", U"frisky", U"mellow"};
+    Lay(game.Text6, "cobalt");
+    Lay(game.Text7, "frisky");
+    Lay(game.Text8, "mellow");
+    game.YourScore.text = U"60";
+    game.MyScore.text = U"100";
+    fake.answers = {Answer::No};
+    EXPECT_THROW(door.Press(game.Command7), test::ProgramEnded);
+    EXPECT_EQ(test::U8(door.EndingWords()),
+              "Game over, your score 120, computer's score 100, you won.");
+}
+
+TEST_F(Door, SaysTheGameWasGivenUpWhenTheProgramEnds) {
+    game.HiddenWords = {U"", U"cobalt", U"frisky", U"mellow"};
+    game.MyScore.text = U"50";
+    fake.answers = {Answer::Yes, Answer::No};
+    EXPECT_THROW(door.Press(game.Command10), test::ProgramEnded);
+    EXPECT_EQ(test::U8(door.EndingWords()),
+              "You gave in, the computer won, your score 0, computer's score 50.");
+    EXPECT_EQ(test::U8(door.Announcement()), "");
+}
+
+}  // namespace
+}  // namespace worvane

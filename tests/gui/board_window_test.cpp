@@ -412,6 +412,15 @@ class KeyboardTest : public BoardWindowTest {
         for (int i = 0; i < 200 && Focused() != &control; ++i) Key(Qt::Key_Tab);
         ASSERT_EQ(Focused(), &control) << control.DisplayName();
     }
+    // A level and "OK" from the keyboard.
+    void StartAGameAtLevel2() {
+        window_->activateWindow();
+        QApplication::processEvents();
+        TabTo(game_->Option1(2));
+        Key(Qt::Key_Space);
+        TabTo(game_->Command1);
+        Key(Qt::Key_Return);
+    }
 };
 
 TEST_F(KeyboardTest, TabReachesWhatAClickReachesAndSpaceAndReturnPressIt) {
@@ -474,12 +483,7 @@ TEST_F(KeyboardTest, TheArrowKeysChooseALevelAsInAnyRadioGroup) {
 // Reached with Tab, Used Words stands at its first word, chosen, so a screen reader says it;
 // the first Down goes on to the second.
 TEST_F(KeyboardTest, UsedWordsStartsAtItsFirstWord) {
-    window_->activateWindow();
-    QApplication::processEvents();
-    TabTo(game_->Option1(2));
-    Key(Qt::Key_Space);
-    TabTo(game_->Command1);
-    Key(Qt::Key_Return);
+    StartAGameAtLevel2();
     game_->List1.items = {U"castle", U"bridge"};
     window_->Redraw();
     TabTo(game_->List1);
@@ -504,12 +508,7 @@ class ScreenReaderRunning {
 // With a screen reader running Tab also stops on what a sighted player reads at a glance, each
 // with its name and its value; without one the ring is what a click reaches.
 TEST_F(KeyboardTest, WithAScreenReaderTabAlsoReachesTheScoresTheComputersLettersAndYourGo) {
-    window_->activateWindow();
-    QApplication::processEvents();
-    TabTo(game_->Option1(2));
-    Key(Qt::Key_Space);
-    TabTo(game_->Command1);
-    Key(Qt::Key_Return);
+    StartAGameAtLevel2();
     ASSERT_TRUE(Widget(game_->Frame4)->isVisible());
     game_->YourScore.text = U"70";
     window_->Redraw();

@@ -14,6 +14,7 @@
   const stage = document.getElementById('stage');
   const caption = document.getElementById('caption');
   const dialog = document.getElementById('message');
+  const live = document.getElementById('announcement');
   const ended = document.getElementById('ended');
   const listName = document.getElementById('list-name');
   const listFile = document.getElementById('list-file');
@@ -364,12 +365,27 @@
       this.els[id].focus();
     }
 
-    // A message box: the page's own modal dialog, answered by a click or the keyboard.
-    messageBox(text, yesNo, title) {
+    // What an input did, in words, in the page's one polite live region: a new paragraph each
+    // time, so the same words twice are heard twice. Where a message box has just closed, the
+    // words say where the focus went back to.
+    announce(words) {
+      const back = this.backTo;
+      this.backTo = null;
+      say(back ? words + ' Back on ' + nameOf(back) + '.' : words);
+    }
+
+    // A message box: the page's own modal dialog, answered by a click or the keyboard. spoken is
+    // its text as a screen reader is given it, without the punctuation it would read out.
+    async messageBox(text, yesNo, title, spoken) {
       stats.boxes++;
-      const focusBefore = document.activeElement;
+      // A box that follows one just closed opens a frame later, as a dialog of its own: opened
+      // in the same moment, a screen reader takes it for the one it has read and says nothing.
+      if (this.boxJustClosed) await this.nextFrame();
+      const focusBefore = this.backTo ?? document.activeElement;
+      this.backTo = null;
       document.getElementById('message-title').textContent = title;
       document.getElementById('message-text').textContent = text;
+      document.getElementById('message-spoken').textContent = spoken ?? text;
       const buttons = document.getElementById('message-buttons');
       buttons.textContent = '';
       return new Promise((resolve) => {
@@ -377,6 +393,17 @@
           dialog.oncancel = null;
           dialog.close();
           if (focusBefore && focusBefore.isConnected) focusBefore.focus();
+          // The focus is back where the player was; the words after the input say so, or,
+          // where the input says nothing more, the live region alone.
+          this.backTo = focusBefore && focusBefore.isConnected ? focusBefore : null;
+          this.boxJustClosed = true;
+          setTimeout(() => {
+            this.boxJustClosed = false;
+            if (this.backTo && !dialog.open) {
+              say('Back on ' + nameOf(this.backTo) + '.');
+              this.backTo = null;
+            }
+          }, 0);
           resolve(value);
         };
         for (const [label, value] of yesNo ? [['Yes', 1], ['No', 0]] : [['OK', 1]]) {
@@ -396,8 +423,10 @@
       });
     }
 
-    ended() {
-      // The ended game's board takes no more input; the page offers a new one.
+    ended(words) {
+      // The ended game's board takes no more input; the page offers a new one, saying how the
+      // game ended: both final scores and who won.
+      if (words) document.getElementById('ended-text').textContent = 'The game has ended. ' + words;
       windowEl.inert = true;
       ended.hidden = false;
       document.getElementById('again').focus();
@@ -409,6 +438,17 @@
       this.listModule = module;
       this.listPath = path;
     }
+  }
+
+  function say(words) {
+    const p = document.createElement('p');
+    p.textContent = words;
+    live.replaceChildren(p);
+  }
+
+  // What a screen reader calls an element: its label, or its text.
+  function nameOf(el) {
+    return el.getAttribute('aria-label') || el.textContent.trim() || el.value || '';
   }
 
   function setOrRemove(el, attribute, value) {
@@ -426,9 +466,6 @@
     if (bytes) module.FS.writeFile(path, bytes);
   }
 
-  // The site's copy of the board, drawn until the program has started.
-  const siteCopy = fetch(document.getElementById('board-data').href).then((r) => r.json());
-
   // The bundled list, under the name the page's script tag gives it.
   const bundled = fetch(document.currentScript.dataset.wordList)
     .then((r) => r.arrayBuffer()).then((b) => {
@@ -444,12 +481,11 @@
     worvaneLayout.measure(stage);
     const page = new GamePage();
     current = page;
-    // The level choice from the site's copy is painted before the program's start, which holds
-    // the browser for a while, begins; without the copy the program draws it.
-    siteCopy.then((copy) => {
-      page.preview(copy);
-      return painted();
-    }).catch(() => {}).then(loaded).then(() => run(page));
+    // The level choice from the site's copy of the board (which the build puts before this
+    // script) is painted before the program's start, which holds the browser for a while,
+    // begins; without the copy the program draws it.
+    if (window.worvaneBoardCopy) page.preview(window.worvaneBoardCopy);
+    painted().then(loaded).then(() => run(page));
   }
 
   // The program's glue, a script after this one, has run.

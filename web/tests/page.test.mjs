@@ -983,6 +983,91 @@ async function axe(page, withContrast) {
   return violations.map((v) => v.id + ': ' + v.nodes.map((n) => n.target.join(' ')).join(', '));
 }
 
+// What each input did is said in the one polite live region; a message box that follows another
+// opens as a dialog of its own, a frame later; closing one hands the focus back to the control
+// the player was on and says so; the end screen says how the game ended.
+test('the live region says what each input did, and a closed box says where the focus went back', async () => {
+  const session = await openPage(9, 40);
+  const { page } = session;
+  const heard = () => page.$eval('#announcement', (el) => el.textContent);
+  const spelt = (letters) => letters.join(', ');
+  assert.equal(await page.$eval('#announcement', (el) => el.getAttribute('aria-live')), 'polite');
+
+  await clickOn(page, 'Option1(3)');
+  assert.equal(await heard(), 'Level 3 chosen.');
+  await clickOn(page, 'Command1', okOrYes);
+  let s = await state(page);
+  const yellow = row(s, 'Text1');
+  assert.equal(await heard(), 'New game at level 3, your letters ' + spelt(yellow) + '.');
+
+  await clickOn(page, 'Text1(1)');
+  assert.equal(await heard(), 'Picked up ' + yellow[0] + ' from your letter 1.');
+  await clickOn(page, 'Text1(2)');
+  const swapped = [yellow[1], yellow[0], ...yellow.slice(2)];
+  assert.equal(await heard(), 'Swapped ' + yellow[0] + ' and ' + yellow[1] + ', your letters ' +
+    spelt(swapped) + '.');
+  await clickOn(page, 'Command4');
+  assert.equal(await heard(), 'Rotated left, your letters ' + spelt([...swapped.slice(1), swapped[0]]) + '.');
+  await clickOn(page, 'Command5');
+  assert.equal(await heard(), 'Rotated right, your letters ' + spelt(swapped) + '.');
+  // Each input's words are a new paragraph of the region, so the same words twice are heard
+  // twice.
+  await page.$eval('#announcement p', (el) => { el.dataset.old = '1'; });
+  await clickOn(page, nameOfCaption(s, 'Rotate Swap Letters'));
+  assert.equal(await heard(), 'Swap letters rotated, now ' + spelt(row(await state(page), 'SwapLetters')) + '.');
+  assert.deepEqual(await page.$$eval('#announcement p', (ps) => ps.map((p) => p.dataset.old ?? 'new')),
+    ['new']);
+
+  // A refused buy: the box says why, the region what it left, and that the focus is back.
+  const refused = await clickOn(page, 'Word1(2)');
+  assert.deepEqual(refused.map((b) => b.text), ["You can't buy letters"]);
+  assert.equal(await page.evaluate(() => document.activeElement.dataset.name), 'Word1(2)');
+  assert.equal(await heard(), 'Not bought, your score is 0. Back on Secret word 1, letter 2, hidden.');
+
+  // An input whose only words are its box's: the region says where the focus is.
+  await clickOn(page, 'Text1(3)');
+  await clickOn(page, 'Command3');
+  assert.equal(await page.evaluate(() => document.activeElement.dataset.name), 'Command3');
+  assert.equal(await heard(), 'Back on Submit Word.');
+  await clickOn(page, 'Text1(3)');
+
+  // "Pass": the computer's go and both scores, then where the focus is.
+  await clickOn(page, 'Command13', okOrYes);
+  s = await state(page);
+  const said = await heard();
+  assert.match(said, /^You passed\. The computer (played [a-z]+|swapped its [a-z] for the swap letter [a-z]|jumbled the letters|let its go pass)\. /);
+  assert.ok(said.includes('Your score ' + control(s, 'YourScore').text + ", computer's score " +
+    control(s, 'MyScore').text + '.'), said);
+  assert.ok(said.endsWith(' Back on Pass.'), said);
+  assert.equal(await page.evaluate(() => document.activeElement.dataset.name), 'Command13');
+
+  // Giving in: three boxes one after another, each opened a frame after the last closed, and
+  // the spoken form of each without the punctuation a synthesizer reads out.
+  await page.evaluate(() => {
+    window.dialogLog = [];
+    let frame = 0;
+    const tick = () => { frame++; requestAnimationFrame(tick); };
+    requestAnimationFrame(tick);
+    const d = document.getElementById('message');
+    new MutationObserver(() => window.dialogLog.push({ open: d.open, frame,
+      spoken: document.getElementById('message-spoken').textContent }))
+      .observe(d, { attributes: true, attributeFilter: ['open'] });
+  });
+  await page.click('[data-name="Command10"]');
+  await settle(page, (title, text) => (/Resign/.test(text) ? 'Yes' : /Play Again/.test(text) ? 'No' : 'OK'));
+  const log = await page.evaluate(() => window.dialogLog);
+  assert.deepEqual(log.map((e) => e.open), [true, false, true, false, true, false]);
+  for (const i of [2, 4]) assert.ok(log[i].frame > log[i - 1].frame, JSON.stringify(log));
+  assert.match(log[2].spoken, /^The Words Were [a-z]+, [a-z]+, [a-z]+$/);
+  assert.equal(await page.evaluate(() => document.getElementById('ended').hidden), false);
+  s = await state(page);
+  assert.equal(await page.$eval('#ended-text', (el) => el.textContent),
+    'The game has ended. You gave in, the computer won, your score ' + control(s, 'YourScore').text +
+    ", computer's score " + control(s, 'MyScore').text + '.');
+  await assertNoErrors(session);
+  await page.close();
+});
+
 // The board's own colours stay as the game has them, whose contrast is left out; asked for more
 // contrast, every text is checked too.
 test('axe-core finds nothing at the level choice, in a game, with a message box open and at the end', async () => {
