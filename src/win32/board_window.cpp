@@ -20,6 +20,15 @@ constexpr wchar_t kFrameClass[] = L"WorvaneFrame";
 // maximising, as the size is held.
 constexpr DWORD kBoardStyle =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+// The board's timer that says words waiting since a message box.
+constexpr UINT_PTR kSayTimer = 1;
+// How long words wait for the board to be active again after a message box, where a window
+// manager brings it back later than the box's close, in milliseconds.
+constexpr UINT kActivationWait = 1000;
+// How long the last words stay to be read before the program ends, in milliseconds.
+constexpr ULONGLONG kEndingWait = 1000;
+// The announcer's control identifier, beyond the board's controls, which count from 1.
+constexpr INT_PTR kAnnouncerId = 0x7FFF;
 
 COLORREF Ref(const Colour& c) {
     return RGB(c.red, c.green, c.blue);
@@ -97,6 +106,13 @@ BoardWindow::BoardWindow(GameLink& game, HINSTANCE instance) : game_(game) {
                         WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
                         CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, instance, nullptr);
     Build();
+    // Visible, so that a screen reader takes it for something shown, but one pixel in the
+    // corner beneath every control; not a tab stop, and a static without SS_NOTIFY lets the
+    // mouse through, so it never takes the focus.
+    announcer_ = CreateWindowExW(
+        0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SS_OWNERDRAW | SS_NOPREFIX, 0,
+        0, 1, 1, window_, reinterpret_cast<HMENU>(kAnnouncerId), instance, nullptr);
+    SetWindowPos(announcer_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     // The focus ring shows from the start, not only once a key has been pressed.
     SendMessageW(window_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
     Redraw();
@@ -385,10 +401,67 @@ const Control* BoardWindow::FocusedControl() const {
 }
 
 void BoardWindow::Clicked(const Control& control) {
+    if (ending_)
+        return;
     const Control* before = FocusedControl();
-    game_.Press(control);
+    boxClosed_ = false;
+    const bool taken = game_.Press(control);
     Redraw();
     SettleFocus(before);
+    if (taken)
+        Announce(game_.Announcement());
+}
+
+void BoardWindow::Announce(const Text& words) {
+    if (words.empty())
+        return;
+    // Words still waiting are said first, each on its own.
+    SayWaitingWords();
+    const bool afterBox = boxClosed_;
+    boxClosed_ = false;
+    if (!afterBox) {
+        Say(ToWide(words));
+        return;
+    }
+    // After a message box the board comes back to the front and a screen reader says where the
+    // focus is, which would cut the words short: they follow the board's activation (at once on
+    // Windows, later under a window manager), or a moment at most.
+    waitingWords_ = ToWide(words);
+    SetTimer(window_, kSayTimer,
+             GetActiveWindow() == window_ ? USER_TIMER_MINIMUM : kActivationWait, nullptr);
+}
+
+void BoardWindow::Say(const std::wstring& words) {
+    SetWindowTextW(announcer_, words.c_str());
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, announcer_, OBJID_CLIENT, CHILDID_SELF);
+    // Screen readers read an alert out by its name, wherever the focus is.
+    NotifyWinEvent(EVENT_SYSTEM_ALERT, announcer_, OBJID_CLIENT, CHILDID_SELF);
+}
+
+void BoardWindow::SayWaitingWords() {
+    if (waitingWords_.empty())
+        return;
+    KillTimer(window_, kSayTimer);
+    const std::wstring words = std::move(waitingWords_);
+    waitingWords_.clear();
+    Say(words);
+}
+
+void BoardWindow::SayEnding() {
+    ending_ = true;
+    SayWaitingWords();
+    const Text words = game_.EndingWords();
+    if (words.empty() || window_ == nullptr)
+        return;
+    Say(ToWide(words));
+    // A screen reader in another process asks for the words with messages it sends to this
+    // thread; only those are answered meanwhile, so nothing queued reaches the game.
+    const ULONGLONG until = GetTickCount64() + kEndingWait;
+    for (ULONGLONG now = GetTickCount64(); now < until; now = GetTickCount64()) {
+        MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(until - now), QS_SENDMESSAGE, 0);
+        MSG message;
+        PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+    }
 }
 
 void BoardWindow::SettleFocus(const Control* before) {
@@ -556,16 +629,26 @@ LRESULT BoardWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             const WORD code = HIWORD(wParam);
             if (code == BN_CLICKED && shown->form != Form::Frame && !focusing_) {
                 Clicked(*shown->control);
-            } else if (code == EN_CHANGE && shown->form == Form::Edit) {
+            } else if (code == EN_CHANGE && shown->form == Form::Edit && !ending_) {
                 Text typed = FromWide(WindowText(shown->window));
                 if (typed != shown->control->text && !game_.Type(*shown->control, typed))
                     Redraw();
             }
             return 0;
         }
-        case WM_DRAWITEM:
-            DrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        case WM_DRAWITEM: {
+            const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+            if (item.hwndItem == announcer_)
+                FillRect(item.hDC, &item.rcItem, GetSysColorBrush(COLOR_BTNFACE));
+            else
+                DrawItem(item);
             return TRUE;
+        }
+        case WM_TIMER:
+            if (wParam != kSayTimer)
+                break;
+            SayWaitingWords();
+            return 0;
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLOREDIT:
         case WM_CTLCOLORBTN:
@@ -580,10 +663,15 @@ LRESULT BoardWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_ACTIVATE:
             // The control that had the focus gets it back when the board is active again, after
             // a message box as after another program.
+            // Words waiting since a message box follow the focus it gets back.
             if (LOWORD(wParam) == WA_INACTIVE) {
                 if (ControlOf(GetFocus()) != nullptr)
                     lastFocus_ = GetFocus();
-            } else if (lastFocus_ != nullptr && IsWindow(lastFocus_)) {
+                break;
+            }
+            if (!waitingWords_.empty())
+                SetTimer(window_, kSayTimer, USER_TIMER_MINIMUM, nullptr);
+            if (lastFocus_ != nullptr && IsWindow(lastFocus_)) {
                 SetFocus(lastFocus_);
                 return 0;
             }

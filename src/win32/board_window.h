@@ -40,6 +40,19 @@ class BoardWindow {
     // The font a control is drawn with.
     HFONT FontOf(const Control& control);
 
+    // What a screen reader hears after an input: a static of one pixel that never takes the
+    // focus, whose window text, its MSAA name, is the door's words for the input, told with a
+    // name change and an alert. After a message box the words wait until the board is active
+    // again, so the focus it gets back is told first; WordsWaiting() says whether they still
+    // wait.
+    HWND Announcer() const { return announcer_; }
+    bool WordsWaiting() const { return !waitingWords_.empty(); }
+    // A message box the game showed has closed.
+    void MessageBoxClosed() { boxClosed_ = true; }
+    // The last input ends the program: says how, and gives a screen reader a moment to ask for
+    // the words before the window goes, taking no input meanwhile.
+    void SayEnding();
+
   private:
     // How a control of the game is shown. Pressable letter boxes and buttons are drawn by the
     // window, as standard buttons, so that they take the board's colours and a screen reader
@@ -81,6 +94,9 @@ class BoardWindow {
     void Tab(const Control* from, bool backwards);
     const Control* FocusedControl() const;
     void SettleFocus(const Control* before);
+    void Announce(const Text& words);
+    void Say(const std::wstring& words);
+    void SayWaitingWords();
 
     // Drawing.
     void PaintFrame(const Shown& shown);
@@ -107,6 +123,13 @@ class BoardWindow {
     HWND lastFocus_ = nullptr;
     // A radio button that takes the focus reports a click; the keyboard's focus is not one.
     bool focusing_ = false;
+    HWND announcer_ = nullptr;
+    // A message box closed during the input being handled, and the words that wait for the
+    // board to be active again after it.
+    bool boxClosed_ = false;
+    std::wstring waitingWords_;
+    // The program is ending: the board takes no more input.
+    bool ending_ = false;
 };
 
 }  // namespace worvane

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Worvane developers
 // game_link.h: the window's one way into the game, through the front door: its input, what it
-// draws, the keyboard's way round the board and what a screen reader is told.
+// draws, the keyboard's way round the board and what a screen reader is told and hears said.
 #pragma once
 
 #include <filesystem>
@@ -54,6 +54,10 @@ class GameLink {
     static bool PressesOnKey(const Control& control) { return Game::PressesOnKey(control); }
 
     SpokenControl Speak(const Control& control) const { return game_.Speak(control); }
+    // What the last input did, in words (empty for nothing); and what to say when it has ended
+    // the program, which no such words follow.
+    const Text& Announcement() const { return game_.Announcement(); }
+    Text EndingWords() const { return game_.EndingWords(); }
 
   private:
     Game game_;

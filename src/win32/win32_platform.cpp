@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Worvane developers
-// win32_platform.cpp: MessageBoxW, the messages pending now, ending at once, the local time.
+// win32_platform.cpp: MessageBoxW, the messages pending now, ending with its words, the local time.
 #include "win32/win32_platform.h"
 
 #include <cstdio>
@@ -24,6 +24,8 @@ Answer Win32Platform::MessageBox(const Text& text, Buttons buttons, const Text& 
     // No icon; the box is modal to the board, which it disables while it is open.
     const UINT type = (buttons == Buttons::YesNo ? MB_YESNO : MB_OK) | MB_APPLMODAL;
     const int pressed = ShowMessageBox(owner, ToWide(text), ToWide(title), type);
+    if (window_ != nullptr)
+        window_->MessageBoxClosed();
     if (buttons == Buttons::Ok)
         return Answer::Ok;
     // A question closed without a button counts as No, the answer that changes nothing.
@@ -46,7 +48,12 @@ void Win32Platform::DoEvents() {
 
 void Win32Platform::EndProgram() {
     // The game may be deep inside a handler, even a nested one; nothing after this may run, so
-    // the process stops here rather than unwinding through the message loop.
+    // the process stops here rather than unwinding through the message loop, once the board has
+    // said how the game ended.
+    if (window_ != nullptr) {
+        window_->Redraw();
+        window_->SayEnding();
+    }
     std::fflush(nullptr);
     std::_Exit(0);
 }

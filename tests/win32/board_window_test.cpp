@@ -650,5 +650,130 @@ TEST_F(KeyboardTest, TheCheckBoxTakesClicksAndSpaceAndTheSizeIsHeld) {
     EXPECT_EQ(Game().Height(), 7484);
 }
 
+// A game on a word list in which every six letters of a, b and c spell a word, so that any
+// rack scores and a letter can be bought.
+class SpokenTest : public KeyboardTest {
+  protected:
+    void SetUp() override {
+        std::vector<std::string> words;
+        for (int n = 0; n < 729; ++n) {
+            std::string word;
+            for (int i = 0, rest = n; i < 6; ++i, rest /= 3)
+                word += static_cast<char>('a' + rest % 3);
+            words.push_back(word);
+        }
+        folder_.Write(words);
+        board_ = std::make_unique<StartedBoard>(folder_.LexiconPath(), GetModuleHandleW(nullptr),
+                                                SW_SHOWNORMAL);
+        Pump();
+        CoInitialize(nullptr);
+    }
+    void TearDown() override {
+        board_.reset();
+        CoUninitialize();
+    }
+
+    // The window lets its waiting words be said, as its own loop would, for a few seconds at
+    // most.
+    void LetWordsBeSaid() {
+        for (int i = 0; i < 300 && Window().WordsWaiting(); ++i) {
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+            Pump();
+        }
+        EXPECT_FALSE(Window().WordsWaiting());
+    }
+
+    // The announcer says the door's words for the last input, as its window text and its MSAA
+    // name, and each of naming is in them; the focus is not on it.
+    void ExpectSaid(const std::vector<std::wstring>& naming) {
+        LetWordsBeSaid();
+        const HWND announcer = Window().Announcer();
+        const std::wstring words = ToWide(Game().Announcement());
+        ASSERT_FALSE(words.empty());
+        wchar_t text[1024] = {};
+        SendMessageW(announcer, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text));
+        EXPECT_EQ(ToUtf8(FromWide(text)), ToUtf8(FromWide(words)));
+        EXPECT_EQ(ToUtf8(FromWide(MsaaName(announcer))), ToUtf8(FromWide(words)));
+        for (const std::wstring& part : naming) {
+            EXPECT_NE(words.find(part), std::wstring::npos)
+                << ToUtf8(FromWide(part)) << " in " << ToUtf8(FromWide(words));
+        }
+        EXPECT_NE(GetFocus(), announcer);
+    }
+};
+
+// A swap, "Pass" (whose message boxes come first) and a buy are each said in the door's words,
+// naming what changed; the announcer never has the focus, and Tab passes it by.
+TEST_F(SpokenTest, TheBoardSaysTheDoorsWordsAfterAnInputAndKeepsTheFocus) {
+    Click("Option1", 6);
+    Click("Command1");
+    ASSERT_TRUE(Shows("Frame4"));
+    const HWND announcer = Window().Announcer();
+    ASSERT_NE(announcer, nullptr);
+    EXPECT_TRUE(IsWindowVisible(announcer));
+    EXPECT_EQ(GetWindowLongPtrW(announcer, GWL_STYLE) & WS_TABSTOP, 0);
+    ExpectSaid({L"level 6"});
+
+    // Two yellow boxes with different letters, where the row has them, change places from the
+    // keyboard.
+    const std::wstring first = LetterIn("Text1", 1);
+    int other = 2;
+    for (int i = 6; i >= 2; --i) {
+        if (LetterIn("Text1", i) != first)
+            other = i;
+    }
+    const std::wstring second = LetterIn("Text1", other);
+    TabTo("Text1", 1);
+    Key(VK_SPACE);
+    ExpectSaid({L" " + first + L" from your letter 1"});
+    TabTo("Text1", other);
+    Key(VK_SPACE);
+    ExpectSaid({L"Swapped " + first + L" and " + second});
+    EXPECT_EQ(Focused(), &C("Text1", other));
+
+    // Tab goes round the board's ring and never reaches the announcer.
+    for (std::size_t i = 0; i < Game().TabOrder().size(); ++i) {
+        Key(VK_TAB);
+        EXPECT_NE(GetFocus(), announcer);
+    }
+    ExpectRound();
+
+    // "Pass": the words come once its message boxes have closed and the board is back.
+    {
+        const MessageBoxAnswerer answerer = Answerer();
+        Click("Command13");
+        ExpectBoxesBehaved(answerer.Seen());
+        ExpectSaid({L"passed", L"computer's score " + TextOf("MyScore")});
+        EXPECT_NE(Focused(), nullptr);
+    }
+
+    // Two words scored buy a hidden letter of a secret word.
+    for (int i = 0; i < 2; ++i) {
+        const MessageBoxAnswerer answerer = Answerer();
+        Click("Command3");
+        LetWordsBeSaid();
+    }
+    ASSERT_GE(std::stoi(TextOf("YourScore")), 100);
+    const std::wstring before = TextOf("YourScore");
+    const char* const rows[] = {"Word1", "Word2", "Word3"};
+    const char* row = nullptr;
+    int cell = 0;
+    for (const char* r : rows) {
+        for (int i = 1; i <= 6 && row == nullptr; ++i) {
+            if (Shows(r, i) && IsWindowEnabled(Of(r, i)) && LetterIn(r, i) == L"hidden") {
+                row = r;
+                cell = i;
+            }
+        }
+    }
+    ASSERT_NE(row, nullptr);
+    Click(row, cell);
+    const std::wstring bought = LetterIn(row, cell);
+    ASSERT_EQ(bought.size(), 1u);
+    EXPECT_EQ(std::stoi(TextOf("YourScore")), std::stoi(before) - 100);
+    ExpectSaid({L"Bought " + bought, L"letter " + std::to_wstring(cell), L"100",
+                L"your score " + TextOf("YourScore")});
+}
+
 }  // namespace
 }  // namespace worvane
