@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: The Worvane developers
 // platform.h: everything the game needs from outside itself, behind one small interface.
 //
-// The Qt window implements it with real message boxes, the real event loop and the clock; the
-// scenario driver and the tests implement it with scripted answers and scripted numbers, so any
-// game can be replayed exactly.
+// Each window (Qt, Windows, the browser page) implements it with its own message boxes, event
+// loop and clock; the scenario driver and the tests implement it with scripted answers and
+// scripted numbers, so any game can be replayed exactly.
 #pragma once
 
 #include "base/text.h"

@@ -47,7 +47,8 @@ struct Table : test::TestGame {
     }
 
     // The click runs the next time the game lets pending events run, as a real event loop would
-    // deliver it: only if the player can reach the control.
+    // deliver it, through the front door. Its control is one the player can reach, so that what
+    // turns it away, if anything, is the state of the game the handler left.
     void QueueClick(Control& (*target)(Worvane&)) {
         fake.onDoEvents = [this, target, ran = false]() mutable {
             if (ran)
