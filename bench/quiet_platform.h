@@ -6,24 +6,18 @@
 
 #include <stdexcept>
 
-#include "port/platform.h"
-#include "port/random_source.h"
+#include "port/seeded_platform.h"
 
 namespace worvane::bench {
 
-class QuietPlatform : public Platform {
+class QuietPlatform : public SeededPlatform {
   public:
     Answer MessageBox(const Text&, Buttons buttons, const Text&) override {
         return buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
     }
     void DoEvents() override {}
     [[noreturn]] void EndProgram() override { throw std::runtime_error("the program ended"); }
-    double Random() override { return random_.Next(); }
-    void Reseed(double seed) override { random_.Reseed(seed); }
     double SecondsSinceMidnight() override { return 0; }
-
-  private:
-    RandomSource random_;
 };
 
 }  // namespace worvane::bench

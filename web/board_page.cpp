@@ -10,7 +10,8 @@
 
 namespace {
 
-// clang-format off: JavaScript, which the formatter would break.
+// JavaScript, which the formatter would break.
+// clang-format off
 // As text: the page may hold the same board already, drawn from the site's copy of it.
 EM_JS(void, worvane_build, (const char* json), { Module.page.build(UTF8ToString(json)); });
 

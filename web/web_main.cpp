@@ -10,7 +10,8 @@
 #include "door/game.h"
 #include "web_platform.h"
 
-// clang-format off: JavaScript, which the formatter would break.
+// JavaScript, which the formatter would break.
+// clang-format off
 // The page writes the bundled list, or the player's own, where the game looks for its list.
 EM_JS(void, worvane_place_list, (const char* path),
       { Module.page.placeList(Module, UTF8ToString(path)); });

@@ -14,7 +14,8 @@ namespace {
 
 // The page's half of each call is Module.page, which page.js hands to the program.
 
-// clang-format off: JavaScript, which the formatter would break.
+// JavaScript, which the formatter would break.
+// clang-format off
 // Resolves with 1 for OK or Yes and 0 for No.
 // spoken is the text as a screen reader is given it, without the punctuation it reads out.
 EM_ASYNC_JS(int, worvane_message_box,
@@ -52,9 +53,9 @@ void WebPlatform::Redraw() {
 Answer WebPlatform::MessageBox(const Text& text, Buttons buttons, const Text& title) {
     Redraw();
     const bool yesNo = buttons == Buttons::YesNo;
-    const int pressed = worvane_message_box(ToUtf8(text).c_str(), yesNo ? 1 : 0,
-                                            ToUtf8(title).c_str(),
-                                            ToUtf8(Game::Speakable(text)).c_str());
+    const int pressed =
+        worvane_message_box(ToUtf8(text).c_str(), yesNo ? 1 : 0, ToUtf8(title).c_str(),
+                            ToUtf8(Game::Speakable(text)).c_str());
     if (!yesNo)
         return Answer::Ok;
     return pressed != 0 ? Answer::Yes : Answer::No;

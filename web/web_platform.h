@@ -3,14 +3,13 @@
 // web_platform.h: the game's platform in a browser page: its dialogs, its frames, its clock.
 #pragma once
 
-#include "port/platform.h"
-#include "port/random_source.h"
+#include "port/seeded_platform.h"
 
 namespace worvane {
 
 class BoardPage;
 
-class WebPlatform : public Platform {
+class WebPlatform : public SeededPlatform {
   public:
     // The page is redrawn before every message box and every wait for events, and its queued
     // input runs inside pending events.
@@ -23,8 +22,6 @@ class WebPlatform : public Platform {
     void DoEvents() override;
     // The page shows that the game has ended and offers a new start; this game never goes on.
     [[noreturn]] void EndProgram() override;
-    double Random() override { return random_.Next(); }
-    void Reseed(double seed) override { random_.Reseed(seed); }
     // The browser's time of day.
     double SecondsSinceMidnight() override;
 
@@ -35,7 +32,6 @@ class WebPlatform : public Platform {
     void Redraw();
 
     BoardPage* page_ = nullptr;
-    RandomSource random_;
 };
 
 }  // namespace worvane

@@ -52,8 +52,7 @@ void Game::Describe(const Control& control) {
 }
 
 Text Game::EndingWords() const {
-    return lastInput_ != nullptr ? worvane::EndingWords(lastBefore_, *state_, *lastInput_)
-                                 : Text();
+    return lastInput_ != nullptr ? worvane::EndingWords(lastBefore_, *state_, *lastInput_) : Text();
 }
 
 const Board& Game::board() const {

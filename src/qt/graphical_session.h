@@ -3,6 +3,8 @@
 // graphical_session.h: whether the window has a graphical session to open on.
 #pragma once
 
+#include <QApplication>
+#include <memory>
 #include <string>
 
 namespace worvane {
@@ -11,5 +13,11 @@ namespace worvane {
 // named (-platform or QT_QPA_PLATFORM, whose own faults are Qt's to tell) and neither DISPLAY nor
 // WAYLAND_DISPLAY set. Empty when the window can try.
 std::string MissingGraphicalSession(bool platformNamed);
+
+// The application, opened on its platform. Where no platform starts, as with a DISPLAY or a
+// WAYLAND_DISPLAY that no server answers at, it says so in one line, with what Qt found first,
+// and exits with 1, where Qt would abort; Qt's messages while a platform does start pass on as
+// they came.
+std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv);
 
 }  // namespace worvane

@@ -3,6 +3,7 @@
 // main.cpp: starts Worvane: the game, its Qt platform and the board window.
 #include <QApplication>
 #include <cstdio>
+#include <memory>
 
 #include "qt/command_line.h"
 #include "qt/game_start.h"
@@ -25,7 +26,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> app = worvane::OpenApplication(argc, argv);
     worvane::PrepareApplication();
     worvane::StartedGame game(line.lexicon);
     return QApplication::exec();

@@ -3,14 +3,13 @@
 // qt_platform.h: the game's platform on a real desktop: message boxes, the event loop, the clock.
 #pragma once
 
-#include "port/platform.h"
-#include "port/random_source.h"
+#include "port/seeded_platform.h"
 
 namespace worvane {
 
 class BoardWindow;
 
-class QtPlatform : public Platform {
+class QtPlatform : public SeededPlatform {
   public:
     // The window is redrawn before every message box and every wait for events, so the player
     // never looks at a stale board.
@@ -19,15 +18,12 @@ class QtPlatform : public Platform {
     Answer MessageBox(const Text& text, Buttons buttons, const Text& title) override;
     void DoEvents() override;
     [[noreturn]] void EndProgram() override;
-    double Random() override { return random_.Next(); }
-    void Reseed(double seed) override { random_.Reseed(seed); }
     double SecondsSinceMidnight() override;
 
   private:
     void Redraw();
 
     BoardWindow* window_ = nullptr;
-    RandomSource random_;
 };
 
 }  // namespace worvane

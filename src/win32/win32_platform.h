@@ -3,14 +3,13 @@
 // win32_platform.h: the game's platform on Windows: message boxes, pending messages, the clock.
 #pragma once
 
-#include "port/platform.h"
-#include "port/random_source.h"
+#include "port/seeded_platform.h"
 
 namespace worvane {
 
 class BoardWindow;
 
-class Win32Platform : public Platform {
+class Win32Platform : public SeededPlatform {
   public:
     // The board owns the message boxes, and is redrawn before each of them and before every
     // wait for messages, so the player never looks at a stale board.
@@ -19,15 +18,12 @@ class Win32Platform : public Platform {
     Answer MessageBox(const Text& text, Buttons buttons, const Text& title) override;
     void DoEvents() override;
     [[noreturn]] void EndProgram() override;
-    double Random() override { return random_.Next(); }
-    void Reseed(double seed) override { random_.Reseed(seed); }
     double SecondsSinceMidnight() override;
 
   private:
     void Redraw();
 
     BoardWindow* window_ = nullptr;
-    RandomSource random_;
 };
 
 }  // namespace worvane

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: The Worvane developers
 # command_line_test.sh: without a display the program answers its options, refuses what is not
-# one of them and says in one line that it has no graphical session, each with the status the
-# manual page gives; with a platform named it leaves the window to Qt.
+# one of them and says in one line that it has no graphical session, or none that answers, each
+# with the status the manual page gives; with a platform named it leaves the window to Qt.
 # Usage: command_line_test.sh PROGRAM VERSION WORD_LIST
 set -u
 program=$1
@@ -78,6 +78,20 @@ if [ "$status" -ne 1 ] || [ -n "$out" ]; then
 fi
 run
 [ "$(printf '%s\n' "$got" | wc -l)" -eq 1 ] || fail "no display is told in more than a line: $got"
+
+# A session named that no server answers at: one line that says why, not Qt's abort. The Wayland
+# socket would be in the scratch runtime folder, and no X server has a socket for that display.
+display=:5999
+while [ -e "/tmp/.X11-unix/X${display#:}" ]; do display=:$((${display#:} - 1)); done
+for session in "WAYLAND_DISPLAY=nothing-here" "DISPLAY=$display"; do
+    status=0
+    got=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$scratch/runtime" \
+        "$session" timeout 10 "$program" 2>&1) || status=$?
+    [ "$status" -eq 1 ] || fail "with $session alone the program exits with $status, not 1: $got"
+    [ "$(printf '%s\n' "$got" | wc -l)" -eq 1 ] || fail "with $session alone it says more than a line: $got"
+    printf '%s\n' "$got" | grep -qE '^worvane: cannot open the window: .+' ||
+        fail "with $session alone it does not say it cannot open the window: $got"
+done
 
 # A platform named is Qt's to open: the game starts on it and runs until it is stopped.
 status=0
