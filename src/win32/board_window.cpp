@@ -292,7 +292,17 @@ void BoardWindow::Show(int showCommand) {
     SetWindowPos(window_, nullptr, work.left + (work.right - work.left - outer.cx) / 2,
                  work.top + (work.bottom - work.top - outer.cy) / 2, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // The keyboard starts on the first control Tab reaches, "Level 1", as the Qt window does,
+    // so the arrow keys and Space work from the first key; the board gives it back on activation.
+    for (const Control* control : game_.TabOrder()) {
+        if (game_.TakesTabNow(*control)) {
+            lastFocus_ = WindowOf(*control);
+            break;
+        }
+    }
     ShowWindow(window_, showCommand);
+    if (lastFocus_ != nullptr)
+        SetFocus(lastFocus_);
     UpdateWindow(window_);
 }
 

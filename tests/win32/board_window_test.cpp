@@ -504,10 +504,13 @@ TEST_F(KeyboardTest, TabGoesRoundInTheBoardsOrderAndSpaceAndReturnPress) {
     EXPECT_NE(Focused(), &C("SwapLetters", 4));
 }
 
-// The arrow keys move through the levels as in any radio group, round from the last to the
-// first, and each level they reach is the chosen one and has the focus.
+// The window opens with the keyboard on the first level; the arrow keys move through the levels
+// as in any radio group, round from the last to the first, and each level they reach is the
+// chosen one and has the focus.
 TEST_F(KeyboardTest, TheArrowKeysChooseTheNextOrThePreviousLevel) {
-    TabTo("Option1", 1);
+    // The window opens with the focus on the first level, none chosen yet.
+    ASSERT_EQ(Focused(), &C("Option1", 1));
+    EXPECT_FALSE(Checked("Option1", 1));
     const struct {
         WPARAM key;
         int level;
