@@ -53,6 +53,20 @@ bool IsPressKey(WPARAM key) {
     return key == VK_SPACE || key == VK_RETURN;
 }
 
+// +1 for Down and Right, -1 for Up and Left, 0 for any other key.
+int ArrowStep(WPARAM key) {
+    switch (key) {
+        case VK_DOWN:
+        case VK_RIGHT:
+            return 1;
+        case VK_UP:
+        case VK_LEFT:
+            return -1;
+        default:
+            return 0;
+    }
+}
+
 // A dashed ring in the text colour, inside the edge, as the board shows the keyboard's focus.
 void DrawFocusRing(HDC dc, RECT ring, COLORREF colour, int width) {
     LOGBRUSH brush{BS_SOLID, colour, 0};
@@ -294,7 +308,17 @@ void BoardWindow::Show(int showCommand) {
     SetWindowPos(window_, nullptr, work.left + (work.right - work.left - outer.cx) / 2,
                  work.top + (work.bottom - work.top - outer.cy) / 2, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // The keyboard starts on the first control Tab reaches, "Level 1", as the Qt window does,
+    // so the arrow keys and Space work from the first key; the board gives it back on activation.
+    for (const Control* control : game_.TabOrder()) {
+        if (game_.TakesTabNow(*control)) {
+            lastFocus_ = WindowOf(*control);
+            break;
+        }
+    }
     ShowWindow(window_, showCommand);
+    if (lastFocus_ != nullptr)
+        SetFocus(lastFocus_);
     UpdateWindow(window_);
 }
 
@@ -739,6 +763,16 @@ LRESULT BoardWindow::OnControlMessage(Shown& shown, UINT message, WPARAM wParam,
         case WM_KEYDOWN:
             if (wParam == VK_TAB) {
                 Tab(&control, GetKeyState(VK_SHIFT) < 0);
+                return 0;
+            }
+            // The arrow keys choose the next or the previous level, as in any radio group: the
+            // focus moves there and the level is pressed, as the Qt window does.
+            if (const int step = ArrowStep(wParam);
+                step != 0 && control.kind == ControlKind::OptionButton) {
+                const Control& next = game_.NextOption(control, step);
+                if (GetFocus() != WindowOf(next))
+                    SetFocus(WindowOf(next));
+                Clicked(next);
                 return 0;
             }
             // Space and Return press the focused control: the same click, through the same

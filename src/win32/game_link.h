@@ -50,6 +50,10 @@ class GameLink {
     const Control* FocusAfterPress(const Control* pressed, const Control* focused) const {
         return game_.FocusAfterPress(pressed, focused);
     }
+    // The level an arrow key moves to from option: the next (step 1) or the previous (-1).
+    const Control& NextOption(const Control& option, int step) const {
+        return game_.NextOption(option, step);
+    }
     // Whether Space and Return press the control, as a click does.
     static bool PressesOnKey(const Control& control) { return Game::PressesOnKey(control); }
 

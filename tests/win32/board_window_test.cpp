@@ -504,6 +504,31 @@ TEST_F(KeyboardTest, TabGoesRoundInTheBoardsOrderAndSpaceAndReturnPress) {
     EXPECT_NE(Focused(), &C("SwapLetters", 4));
 }
 
+// The window opens with the keyboard on the first level; the arrow keys move through the levels
+// as in any radio group, round from the last to the first, and each level they reach is the
+// chosen one and has the focus.
+TEST_F(KeyboardTest, TheArrowKeysChooseTheNextOrThePreviousLevel) {
+    // The window opens with the focus on the first level, none chosen yet.
+    ASSERT_EQ(Focused(), &C("Option1", 1));
+    EXPECT_FALSE(Checked("Option1", 1));
+    const struct {
+        WPARAM key;
+        int level;
+    } steps[] = {{VK_DOWN, 2}, {VK_RIGHT, 3}, {VK_UP, 2}, {VK_LEFT, 1}, {VK_UP, 6}, {VK_DOWN, 1}};
+    for (const auto& step : steps) {
+        Key(step.key);
+        SCOPED_TRACE(step.level);
+        EXPECT_EQ(Focused(), &C("Option1", step.level));
+        for (int level = 1; level <= 6; ++level)
+            EXPECT_EQ(Checked("Option1", level), level == step.level) << level;
+    }
+    // OK then starts the game at the level the arrows chose.
+    Key(VK_DOWN);
+    TabTo("Command1");
+    Key(VK_RETURN);
+    EXPECT_EQ(WindowText(Window().Handle()).rfind(L"Worvane - Level: 2   ", 0), 0u);
+}
+
 // The name MSAA gives a window's client object, as a screen reader asks for it; "-" where
 // there is none.
 std::wstring MsaaName(HWND window) {
