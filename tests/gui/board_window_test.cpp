@@ -548,12 +548,7 @@ TEST_F(KeyboardTest, WithAScreenReaderTabAlsoReachesTheScoresTheComputersLetters
 // to the first one left, then back to "Lay Out Word": six presses of Space lay the row out as
 // it stood.
 TEST_F(KeyboardTest, LayingOutAWordTakesTheFocusThroughTheLayOutRow) {
-    window_->activateWindow();
-    QApplication::processEvents();
-    TabTo(game_->Option1(2));
-    Key(Qt::Key_Space);
-    TabTo(game_->Command1);
-    Key(Qt::Key_Return);
+    StartAGameAtLevel2();
     const std::string row = test::Row(game_->Text1);
     TabTo(game_->Command9);
     Key(Qt::Key_Tab);
